@@ -1,0 +1,136 @@
+#include "model/numbers.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "aero/error.h"
+
+namespace model {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct Decimal {
+    bool negative = false;
+    std::string_view intDigits;
+    std::string_view fracDigits;
+    bool expNegative = false;
+    std::string_view expDigits;
+};
+
+std::string_view takeDigits(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return text.substr(start, at - start);
+}
+
+// The double nearest to the decimal, or nothing when it is too large for a double. Values too small
+// become 0 or subnormal. Works for any number of digits and any exponent length.
+std::optional<double> toDouble(const Decimal& d) {
+    // Significant digits without leading zeros, and the power of ten of the first of them.
+    std::string digits;
+    digits.reserve(d.intDigits.size() + d.fracDigits.size());
+    digits.append(d.intDigits).append(d.fracDigits);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return d.negative ? -0.0 : 0.0;
+    digits.erase(0, first);
+
+    constexpr std::int64_t Cap = 1'000'000;  // far beyond any double's decimal exponent
+    std::int64_t exponent = 0;
+    for (char c : d.expDigits) {
+        exponent = exponent * 10 + (c - '0');
+        if (exponent > Cap) {
+            exponent = Cap;
+            break;
+        }
+    }
+    if (d.expNegative) exponent = -exponent;
+    // Value = 0.digits × 10^scale.
+    const std::int64_t scale =
+        exponent + static_cast<std::int64_t>(d.intDigits.size()) - static_cast<std::int64_t>(first);
+    if (scale > 400) return std::nullopt;
+    if (scale < -400) return d.negative ? -0.0 : 0.0;
+
+    // 800 digits decide the rounding of any double; a nonzero tail becomes a sticky last digit.
+    constexpr std::size_t Keep = 800;
+    if (digits.size() > Keep) {
+        const bool tail = digits.find_first_not_of('0', Keep) != std::string::npos;
+        digits.resize(Keep);
+        if (tail) digits.push_back('1');
+    }
+    std::string text = "0." + digits + "e" + std::to_string(scale);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (scale > 0) return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return d.negative ? -value : value;
+}
+
+std::size_t skipSpaces(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
+
+std::size_t takeSign(std::string_view text, std::size_t at, bool& negative) {
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::optional<double> StrictNumber(std::string_view text) {
+    Decimal d;
+    std::size_t at = takeSign(text, skipSpaces(text, 0), d.negative);
+    if (at == text.size()) return std::nullopt;
+    d.intDigits = takeDigits(text, at);
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        d.fracDigits = takeDigits(text, at);
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        at = takeSign(text, at + 1, d.expNegative);
+        d.expDigits = takeDigits(text, at);
+        if (d.expDigits.empty()) return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
+    return toDouble(d);
+}
+
+bool IsNumber(std::string_view text) { return StrictNumber(text).has_value(); }
+
+bool IsNonZeroNumber(std::string_view text) {
+    const auto value = StrictNumber(text);
+    return value && *value != 0;
+}
+
+double TextToReal(std::string_view text) {
+    const auto fail = [text]() -> double { throw aero::Error(aero::withText(aero::msg::NotAReal, text)); };
+    Decimal d;
+    std::size_t at = takeSign(text, skipSpaces(text, 0), d.negative);
+    d.intDigits = takeDigits(text, at);
+    bool point = false;
+    if (at < text.size() && text[at] == '.') {
+        point = true;
+        ++at;
+        d.fracDigits = takeDigits(text, at);
+    }
+    if (d.intDigits.empty() && d.fracDigits.empty() && !point) return fail();
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        at = takeSign(text, at + 1, d.expNegative);
+        d.expDigits = takeDigits(text, at);
+    }
+    if (skipSpaces(text, at) != text.size()) return fail();
+    const auto value = toDouble(d);
+    return value ? *value : fail();
+}
+
+}  // namespace model

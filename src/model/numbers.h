@@ -1,0 +1,29 @@
+#pragma once
+// The two number grammars of the program, both with "." as decimal point whatever the locale.
+//
+// Strict (grid cells, the distance and V-angle fields): spaces, optional sign, then something,
+// digits, optional "." and digits, optional exponent with at least one digit, and nothing after.
+// "5." is 5, ".5" is 0.5, "." and "e5" are 0; "", " ", "-", "1e", "12 " and "1,5" are not numbers.
+//
+// Lenient (TextToReal, the computation's reads): spaces, optional sign, digits with an optional
+// point (a digit or the point required), an exponent whose digits may be missing, trailing spaces.
+// " 12 " is 12, "1e" is 1, "." is 0; "", "-", "e5", "1,5" and "12a" fail.
+//
+// A value beyond the range of a double is not a number for either grammar.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// The value of a text under the strict grammar, or nothing.
+std::optional<double> StrictNumber(std::string_view text);
+
+bool IsNumber(std::string_view text);
+bool IsNonZeroNumber(std::string_view text);
+
+// Throws aero::Error "'text' n'est pas une valeur en virgule flottante correcte".
+double TextToReal(std::string_view text);
+
+}  // namespace model

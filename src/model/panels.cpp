@@ -1,0 +1,42 @@
+#include "model/panels.h"
+
+#include "model/numbers.h"
+
+namespace model {
+
+namespace {
+constexpr double Default = 0.1;
+}
+
+const std::string& GridTitle(int column) {
+    static const std::array<std::string, PanelGrid::Columns> titles = {"Panneau", "Long.", "Corde E",
+                                                                      "Corde S", "Flèche"};
+    return titles.at(column);
+}
+
+void LabelPanelGrid(PanelGrid& grid) {
+    for (int c = 0; c < PanelGrid::Columns; ++c) grid.setCell(c, 0, GridTitle(c));
+    for (int r = 1; r <= MaxPanels; ++r) grid.setCell(0, r, std::to_string(r));
+}
+
+void ReadPanelGrid(const PanelGrid& grid, PanelTable& table) {
+    int n = 0;
+    while (n < MaxPanels && IsNonZeroNumber(grid.cell(Span, n + 1))) ++n;
+    table(0, 0) = n;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = Span; c <= Sweep; ++c) {
+            const auto value = StrictNumber(grid.cell(c, r));
+            const bool nonZeroRequired = c == Span || c == RootChord;
+            table(r, c) = !value || (nonZeroRequired && *value == 0) ? Default : *value;
+        }
+    }
+}
+
+void ClearPanelGrid(PanelGrid& grid, PanelTable& wing, PanelTable& stab) {
+    for (int r = 1; r <= MaxPanels; ++r)
+        for (int c = Span; c <= Sweep; ++c) grid.setCell(c, r, {});
+    wing = PanelTable{};
+    stab = PanelTable{};
+}
+
+}  // namespace model

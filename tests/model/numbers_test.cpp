@@ -1,0 +1,114 @@
+#include "model/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "aero/error.h"
+
+namespace {
+
+using model::IsNonZeroNumber;
+using model::IsNumber;
+using model::StrictNumber;
+using model::TextToReal;
+
+struct GrammarCase {
+    const char* text;
+    std::optional<double> strict;   // value under IsNumber, or not a number
+    std::optional<double> lenient;  // value under TextToReal, or a conversion error
+};
+
+const GrammarCase grammarCases[] = {
+    {"12", 12, 12},
+    {"-100", -100, -100},
+    {"+7", 7, 7},
+    {"5.", 5, 5},
+    {".5", 0.5, 0.5},
+    {" 12", 12, 12},
+    {"   -3.25", -3.25, -3.25},
+    {"12 ", std::nullopt, 12},
+    {" 12  ", std::nullopt, 12},
+    {"1,5", std::nullopt, std::nullopt},
+    {"12a", std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt},
+    {"   ", std::nullopt, std::nullopt},
+    {"-", std::nullopt, std::nullopt},
+    {"+", std::nullopt, std::nullopt},
+    {".", 0, 0},
+    {"-.", -0.0, -0.0},
+    {"e5", 0, std::nullopt},
+    {"E5", 0, std::nullopt},
+    {"-e5", -0.0, std::nullopt},
+    {"1e", std::nullopt, 1},
+    {"1e+", std::nullopt, 1},
+    {"1e5", 1e5, 1e5},
+    {"1E-2", 0.01, 0.01},
+    {"2.5e+3", 2500, 2500},
+    {"0", 0, 0},
+    {"000.000", 0, 0},
+    {"0.1", 0.1, 0.1},
+    {"1.7976931348623157e308", 1.7976931348623157e308, 1.7976931348623157e308},
+    {"1e309", std::nullopt, std::nullopt},
+    {"-1e309", std::nullopt, std::nullopt},
+    {"0e99999999999999999999", 0, 0},
+    {"1e-400", 0, 0},
+    {"4.9e-324", 4.9e-324, 4.9e-324},
+    {"0.000000000000000000000000000001e30", 1, 1},
+    {"1e99999999999999999999999", std::nullopt, std::nullopt},
+    {"1e-99999999999999999999999", 0, 0},
+    {"1 2", std::nullopt, std::nullopt},
+    {"--1", std::nullopt, std::nullopt},
+    {"1..2", std::nullopt, std::nullopt},
+    {"\t1", std::nullopt, std::nullopt},
+    {"1\n", std::nullopt, std::nullopt},
+    {"١", std::nullopt, std::nullopt},
+};
+
+TEST(NumberGrammar, StrictAndLenientOnTheSameTexts) {
+    for (const auto& c : grammarCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const auto strict = StrictNumber(c.text);
+        ASSERT_EQ(strict.has_value(), c.strict.has_value());
+        EXPECT_EQ(IsNumber(c.text), c.strict.has_value());
+        if (strict) {
+            EXPECT_EQ(*strict, *c.strict);
+            EXPECT_EQ(std::signbit(*strict), std::signbit(*c.strict));
+            EXPECT_EQ(IsNonZeroNumber(c.text), *c.strict != 0);
+        } else {
+            EXPECT_FALSE(IsNonZeroNumber(c.text));
+        }
+        if (c.lenient) {
+            EXPECT_EQ(TextToReal(c.text), *c.lenient);
+        } else {
+            EXPECT_THROW(TextToReal(c.text), aero::Error);
+        }
+    }
+}
+
+TEST(NumberGrammar, ValuesAreCorrectlyRounded) {
+    EXPECT_EQ(TextToReal("0.1"), 0.1);
+    EXPECT_EQ(TextToReal("2.45"), 2.45);
+    EXPECT_EQ(TextToReal("123456789012345678901234567890"), 123456789012345678901234567890.0);
+    // A long tail of digits beyond any double's precision still decides a halfway case.
+    EXPECT_EQ(TextToReal("9007199254740993" + std::string(900, '0') + "1e-901"), 9007199254740994.0);
+    EXPECT_EQ(TextToReal("9007199254740993" + std::string(900, '0') + "e-900"), 9007199254740992.0);
+}
+
+TEST(NumberGrammar, ConversionErrorQuotesTheText) {
+    try {
+        TextToReal("1,5");
+        FAIL() << "no error";
+    } catch (const aero::Error& e) {
+        EXPECT_STREQ(e.what(), "'1,5' n'est pas une valeur en virgule flottante correcte");
+    }
+    try {
+        TextToReal("");
+        FAIL() << "no error";
+    } catch (const aero::Error& e) {
+        EXPECT_STREQ(e.what(), "'' n'est pas une valeur en virgule flottante correcte");
+    }
+}
+
+}  // namespace
