@@ -21,16 +21,14 @@ inline constexpr std::string_view MissingMessage =
 // empty, fields past the k-th are ignored, nothing is trimmed.
 std::vector<std::string> SplitFields(std::string_view line, int k);
 
-class ProfileCatalogue {
-public:
-    // The number of airfoils read as decimal text; empty when the file was missing.
-    const std::string& countText() const { return countText_; }
-    // The airfoils in file order (the list items of the airfoil combo box, index k = row k + 1).
-    const std::vector<model::ProfileRecord>& profiles() const { return profiles_; }
+struct ProfileCatalogue {
+    // The number of airfoils read, as decimal text; empty when the file was missing.
+    std::string countText;
+    // The airfoils in file order: list item k of the airfoil combo box is profiles[k].
+    std::vector<model::ProfileRecord> profiles;
+};
 
-    // TODO(catalogue): filled by ChargerProfils.
-private:
-    friend struct Loaded;
+struct Loaded;
     std::string countText_;
     std::vector<model::ProfileRecord> profiles_;
 };
@@ -41,11 +39,13 @@ struct Loaded {
     std::optional<std::string> message;  // MissingMessage when the file is missing
 };
 
-// Reads FileName in `directory`. A missing file gives the built-in airfoil and MissingMessage; a
-// file that exists but cannot be read throws aero::Error naming it.
+// Reads FileName in `directory`, skipping empty lines; there is no limit on the number of airfoils.
+// A missing file gives the built-in airfoil and MissingMessage; an empty one, four empty texts. A file
+// that exists but cannot be read throws aero::Error naming it.
 Loaded ChargerProfils(const std::filesystem::path& directory);
 
-// The airfoil of exactly that name (the last of equal names), or the built-in airfoil.
+// The airfoil of exactly that name, byte for byte (the last of equal names), or the built-in airfoil
+// shown as "PassePartout".
 struct Choice {
     std::string comboText;
     model::ProfileRecord current;

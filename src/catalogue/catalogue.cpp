@@ -1,0 +1,48 @@
+#include "catalogue/catalogue.h"
+
+#include <algorithm>
+
+#include "model/numbers.h"
+#include "model/text_file.h"
+
+namespace catalogue {
+
+std::vector<std::string> SplitFields(std::string_view line, int k) {
+    std::vector<std::string> fields(std::max(k, 0));
+    std::size_t start = 0;
+    for (int j = 0; j < k && start < line.size(); ++j) {
+        const std::size_t end = std::min(line.find(';', start), line.size());
+        fields[j] = line.substr(start, end - start);
+        start = end + 1;
+    }
+    return fields;
+}
+
+Loaded ChargerProfils(const std::filesystem::path& directory) {
+    const std::filesystem::path path = directory / FileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {{}, model::BuiltInProfile(), std::string(MissingMessage)};
+
+    Loaded loaded;
+    for (const std::string& line : model::ReadTextLines(path)) {
+        if (line.empty()) continue;
+        const auto fields = SplitFields(line, 4);
+        loaded.catalogue.profiles.push_back({{fields[0], fields[1], fields[2], fields[3]}});
+    }
+    loaded.catalogue.countText = std::to_string(loaded.catalogue.profiles.size());
+    if (!loaded.catalogue.profiles.empty()) loaded.current = loaded.catalogue.profiles.front();
+    return loaded;
+}
+
+Choice ChoisirProfil(const ProfileCatalogue& catalogue, std::string_view name) {
+    const model::ProfileRecord* found = nullptr;
+    if (model::IsNonZeroNumber(catalogue.countText)) {
+        for (const auto& profile : catalogue.profiles)
+            if (profile[model::ProfileRecord::Name] == name) found = &profile;
+    }
+    if (found) return {(*found)[model::ProfileRecord::Name], *found};
+    const model::ProfileRecord builtIn = model::BuiltInProfile();
+    return {builtIn[model::ProfileRecord::Name], builtIn};
+}
+
+}  // namespace catalogue

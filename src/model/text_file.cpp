@@ -1,0 +1,129 @@
+#include "model/text_file.h"
+
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "aero/error.h"
+
+namespace model {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
+constexpr std::array<char32_t, 32> High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t codePoint(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : byte; }
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at `at`; returns U+FFFD (which has no byte) for malformed input.
+char32_t nextCodePoint(std::string_view s, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(at);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || at + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    at += extra + 1;
+    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    return c < Smallest[extra] ? 0xFFFD : c;  // overlong forms are malformed
+}
+
+int byteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t i = 0; i < High.size(); ++i)
+        if (High[i] == c) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+[[noreturn]] void fail(std::string_view message, const std::filesystem::path& path) {
+    throw aero::Error(aero::withText(message, path.string()));
+}
+
+}  // namespace
+
+std::string DecodeCp1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char b : bytes) appendUtf8(out, codePoint(static_cast<unsigned char>(b)));
+    return out;
+}
+
+std::string EncodeCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const char32_t c = nextCodePoint(utf8, at);
+        const int b = c == 0xFFFD ? -1 : byteOf(c);
+        if (b < 0) {
+            const std::string shown = c == 0xFFFD ? "\xEF\xBF\xBD" : std::string(utf8.substr(start, at - start));
+            throw aero::Error(aero::withText(msg::NotInCodePage, shown));
+        }
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) fail(msg::FileNotFound, path);
+    if (!std::filesystem::is_regular_file(status)) fail(msg::FileUnreadable, path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(errno == EACCES ? msg::FileAccessDenied : msg::FileUnreadable, path);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) fail(msg::FileUnreadable, path);
+    return bytes;
+}
+
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
+    return SplitLines(DecodeCp1252(ReadFileBytes(path)));
+}
+
+std::string EncodeTextLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += EncodeCp1252(line) + "\r\n";
+    return out;
+}
+
+}  // namespace model

@@ -1,0 +1,44 @@
+#pragma once
+// Text files as the program's model and catalogue files have them: 8-bit text in the Windows-1252
+// code page. In memory every text is UTF-8; conversion happens here, at the file's edge.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+namespace msg {
+// %s is replaced by the file's path.
+inline constexpr std::string_view FileNotFound = "Fichier introuvable : %s";
+inline constexpr std::string_view FileAccessDenied = "Accès refusé : %s";
+inline constexpr std::string_view FileUnreadable = "Erreur de lecture : %s";
+inline constexpr std::string_view FileUnwritable = "Erreur d'écriture : %s";
+// %s is replaced by the character.
+inline constexpr std::string_view NotInCodePage =
+    "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères Windows-1252";
+}  // namespace msg
+
+// Every byte has a character: the five bytes Windows-1252 leaves undefined map to U+0081, U+008D,
+// U+008F, U+0090 and U+009D, as Windows does, so reading then writing gives the same bytes.
+std::string DecodeCp1252(std::string_view bytes);
+
+// Throws aero::Error (NotInCodePage) naming the first character that has no byte; malformed UTF-8
+// counts as such a character.
+std::string EncodeCp1252(std::string_view utf8);
+
+// Lines of a text: a line ends at CR LF, LF or CR alone; a last line without an end counts.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The whole file as bytes. Throws aero::Error naming the file when it is missing, not readable or
+// not a regular file.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The lines of a Windows-1252 text file, in UTF-8.
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+
+// Lines in Windows-1252, each ended by CR LF. Throws like EncodeCp1252.
+std::string EncodeTextLines(const std::vector<std::string>& lines);
+
+}  // namespace model
