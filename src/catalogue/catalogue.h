@@ -28,11 +28,6 @@ struct ProfileCatalogue {
     std::vector<model::ProfileRecord> profiles;
 };
 
-struct Loaded;
-    std::string countText_;
-    std::vector<model::ProfileRecord> profiles_;
-};
-
 struct Loaded {
     ProfileCatalogue catalogue;
     model::ProfileRecord current;        // what start-up puts into the current airfoil
