@@ -2,6 +2,8 @@
 
 #include "calc/plain_controls.h"
 #include "calc/run.h"
+#include "model/format.h"
+#include "model/numbers.h"
 
 namespace {
 
@@ -22,5 +24,20 @@ void BM_ComputationRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComputationRun);
+
+// The two conversions a run makes most often.
+void BM_TextToReal(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(model::TextToReal("1000"));
+}
+BENCHMARK(BM_TextToReal);
+
+void BM_FormatGeneral(benchmark::State& state) {
+    double value = 91.416596514;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model::FormatGeneral(value, 3));
+        value += 1e-9;
+    }
+}
+BENCHMARK(BM_FormatGeneral);
 
 }  // namespace

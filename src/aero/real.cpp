@@ -8,19 +8,12 @@
 
 namespace aero {
 
-double checked(double result) {
-    if (std::isnan(result)) throw Error(msg::InvalidOperation);
-    if (std::isinf(result)) throw Error(msg::Overflow);
-    return result;
+void failResult(double result) {
+    throw Error(std::isnan(result) ? msg::InvalidOperation : msg::Overflow);
 }
 
-Real operator+(Real a, Real b) { return checked(a.v_ + b.v_); }
-Real operator-(Real a, Real b) { return checked(a.v_ - b.v_); }
-Real operator*(Real a, Real b) { return checked(a.v_ * b.v_); }
-
-Real operator/(Real a, Real b) {
-    if (b.v_ == 0) throw Error(a.v_ == 0 ? msg::InvalidOperation : msg::DivisionByZero);
-    return checked(a.v_ / b.v_);
+void failDivision(double dividend) {
+    throw Error(dividend == 0 ? msg::InvalidOperation : msg::DivisionByZero);
 }
 
 Real sqrt(Real x) {

@@ -11,16 +11,31 @@
 
 namespace aero {
 
+// Throws the error for a failed result: NaN is an invalid operation, infinity an overflow.
+[[noreturn]] void failResult(double result);
+// Throws the error for a division by zero of `dividend`: 0/0 is an invalid operation.
+[[noreturn]] void failDivision(double dividend);
+
+inline double checked(double result) {
+    // Finite values have an exponent below the all-ones pattern; one test covers NaN and infinity.
+    if (!(result - result == 0)) [[unlikely]]
+        failResult(result);
+    return result;
+}
+
 class Real {
 public:
     constexpr Real() = default;
     constexpr Real(double v) : v_(v) {}  // NOLINT: a Real is a checked double
     constexpr double value() const { return v_; }
 
-    friend Real operator+(Real a, Real b);
-    friend Real operator-(Real a, Real b);
-    friend Real operator*(Real a, Real b);
-    friend Real operator/(Real a, Real b);
+    friend Real operator+(Real a, Real b) { return checked(a.v_ + b.v_); }
+    friend Real operator-(Real a, Real b) { return checked(a.v_ - b.v_); }
+    friend Real operator*(Real a, Real b) { return checked(a.v_ * b.v_); }
+    friend Real operator/(Real a, Real b) {
+        if (b.v_ == 0) failDivision(a.v_);
+        return checked(a.v_ / b.v_);
+    }
     friend constexpr Real operator-(Real a) { return Real(-a.v_); }
     Real& operator+=(Real b) { return *this = *this + b; }
 
@@ -47,8 +62,5 @@ Real radToDeg(Real radians);
 // invalid operation, as for the FPU's integer store.
 std::int64_t roundHalfEven(Real x);
 int roundHalfEvenToInt(Real x);
-
-// Throws the error for a failed result: NaN is invalid, infinity is overflow.
-double checked(double result);
 
 }  // namespace aero

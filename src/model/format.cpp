@@ -3,57 +3,67 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include "aero/error.h"
 
 namespace model {
 
+// Written into fixed buffers: the computation formats some twenty numbers a run, and a drag of a
+// slider runs it at every position.
 std::string FormatGeneral(double value, int n) {
     if (!std::isfinite(value)) throw aero::Error(aero::msg::InvalidOperation);
     if (value == 0) return "0";
     n = std::clamp(n, 1, 18);
 
     // 18 significant digits, exactly rounded: d.ddddddddddddddddde±x
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 17);
-    std::string mantissa;
-    const char* p = buffer;
-    for (; p < result.ptr && *p != 'e'; ++p)
-        if (*p != '.') mantissa.push_back(*p);
-    int exponent = std::atoi(p + 1) + 1;  // value = 0.d1d2... × 10^exponent
+    char sci[40];
+    const char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    char digits[18];
+    digits[0] = sci[0];
+    std::copy(sci + 2, sci + 19, digits + 1);
+    int exponent = 0;  // value = 0.d1d2... × 10^exponent
+    std::from_chars(sci[20] == '+' ? sci + 21 : sci + 20, end, exponent);
+    ++exponent;
 
     // Round half up to n digits, looking at the first dropped digit.
-    std::string digits = mantissa.substr(0, n);
-    if (n < static_cast<int>(mantissa.size()) && mantissa[n] >= '5') {
+    int k = n;
+    if (n < 18 && digits[n] >= '5') {
         int i = n - 1;
         while (i >= 0 && digits[i] == '9') digits[i--] = '0';
         if (i >= 0) {
             ++digits[i];
         } else {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+            digits[0] = '1';  // 99..9 became 100..0: one digit more before the point
             ++exponent;
         }
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    const int k = static_cast<int>(digits.size());
+    while (k > 1 && digits[k - 1] == '0') --k;
 
-    std::string out = value < 0 ? "-" : "";
+    char out[64];
+    char* p = out;
+    if (value < 0) *p++ = '-';
     if (exponent > n || exponent < -3) {
-        out += digits[0];
-        if (k > 1) out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent - 1);
+        *p++ = digits[0];
+        if (k > 1) {
+            *p++ = '.';
+            p = std::copy(digits + 1, digits + k, p);
+        }
+        *p++ = 'E';
+        p = std::to_chars(p, out + sizeof out, exponent - 1).ptr;
     } else if (exponent <= 0) {
-        out += "0." + std::string(-exponent, '0') + digits;
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exponent, '0');
+        p = std::copy(digits, digits + k, p);
     } else {
-        out += digits.substr(0, std::min(k, exponent));
-        if (k < exponent) out += std::string(exponent - k, '0');
-        if (k > exponent) out += "." + digits.substr(exponent);
+        p = std::copy(digits, digits + std::min(k, exponent), p);
+        if (k < exponent) p = std::fill_n(p, exponent - k, '0');
+        if (k > exponent) {
+            *p++ = '.';
+            p = std::copy(digits + exponent, digits + k, p);
+        }
     }
-    return out;
+    return std::string(out, p);
 }
 
 }  // namespace model
