@@ -2,7 +2,17 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh clang libclang-rt-14-dev
+
+echo "== normal build"
 cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan -j "$(nproc)"
+
+echo "== short fuzz runs"
+bash scripts/fuzz.sh 30
