@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "aero/error.h"
@@ -131,6 +132,24 @@ double TextToReal(std::string_view text) {
     if (skipSpaces(text, at) != text.size()) return fail();
     const auto value = toDouble(d);
     return value ? *value : fail();
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    bool negative = false;
+    std::size_t at = takeSign(text, skipSpaces(text, 0), negative);
+    const std::string_view digits = takeDigits(text, at);
+    if (digits.empty() || at != text.size()) return std::nullopt;
+    // One past the largest magnitude, so that the most negative int still fits; leading zeros may be
+    // as many as they like.
+    constexpr std::int64_t Limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (char c : digits) {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > Limit) return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace model

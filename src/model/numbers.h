@@ -26,4 +26,9 @@ bool IsNonZeroNumber(std::string_view text);
 // Throws aero::Error "'text' n'est pas une valeur en virgule flottante correcte".
 double TextToReal(std::string_view text);
 
+// A whole number as the distance field is read for the drawing: spaces, an optional sign, one or
+// more digits and nothing after. "007" is 7; "", "+", "1.0", "1e3", "12 " and anything beyond the
+// range of a 32-bit int are not whole numbers.
+std::optional<int> WholeNumber(std::string_view text);
+
 }  // namespace model

@@ -112,3 +112,47 @@ TEST(NumberGrammar, ConversionErrorQuotesTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WholeNumber, SignDigitsAndNothingElse) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"1500", 1500},
+        {"0", 0},
+        {"   42", 42},
+        {"+7", 7},
+        {"-1000", -1000},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"0000000000000000000000012", 12},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"10.5", std::nullopt},
+        {"1.", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1 2", std::nullopt},
+        {"- 5", std::nullopt},
+        {"+-5", std::nullopt},
+        {"\t5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_EQ(model::WholeNumber(c.text), c.value);
+    }
+}
+
+}  // namespace
