@@ -121,9 +121,10 @@ TEST(OpenModel, RowLinesAreSplitIntoTheFourColumns) {
 }
 
 TEST(OpenModel, RowsPastTheFifthAndStabLinesInTheTailAreSkipped) {
-    const auto opened = open(crlf({"n",     "Profil\xE9", "1",     "1;;;;", "2;;;;", "3;;;;", "4;;;;", "5;;;;",
-                                   "6;;;;", "7;;;;",   "Stab",  "180",   "900",   "Stab",  "a;;;;", "Stab",
-                                   "Stab",  "b;;;;",   "c;;;;", "d;;;;", "e;;;;", "f;;;;", "Stab"}));
+    const auto opened =
+        open(crlf({"n",     "Profil\xE9", "1",     "1;;;;", "2;;;;", "3;;;;", "4;;;;", "5;;;;",
+                   "6;;;;", "7;;;;",      "Stab",  "180",   "900",   "Stab",  "a;;;;", "Stab",
+                   "Stab",  "b;;;;",      "c;;;;", "d;;;;", "e;;;;", "f;;;;", "Stab"}));
     EXPECT_EQ(opened.error, "");
     EXPECT_EQ(opened.log,
               (Log{"name n", "profile Profilé 0.8", "mass 1", "wing 1 1|||", "wing 2 2|||", "wing 3 3|||",
