@@ -18,13 +18,15 @@ std::vector<std::string> SplitFields(std::string_view line, int k) {
     return fields;
 }
 
-Loaded ChargerProfils(const std::filesystem::path& directory) {
-    const std::filesystem::path path = directory / FileName;
+Loaded LoadCatalogueFile(const std::filesystem::path& file) {
+    // Only a file that is not there falls back; one that is there but cannot be read is an error.
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {{}, model::BuiltInProfile(), std::string(MissingMessage)};
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {{}, model::BuiltInProfile(), std::string(MissingMessage)};
 
     Loaded loaded;
-    for (const std::string& line : model::ReadTextLines(path)) {
+    for (const std::string& line : model::ReadTextLines(file)) {
         if (line.empty()) continue;
         const auto fields = SplitFields(line, 4);
         loaded.catalogue.profiles.push_back({{fields[0], fields[1], fields[2], fields[3]}});
@@ -32,6 +34,10 @@ Loaded ChargerProfils(const std::filesystem::path& directory) {
     loaded.catalogue.countText = std::to_string(loaded.catalogue.profiles.size());
     if (!loaded.catalogue.profiles.empty()) loaded.current = loaded.catalogue.profiles.front();
     return loaded;
+}
+
+Loaded ChargerProfils(const std::filesystem::path& directory) {
+    return LoadCatalogueFile(directory / FileName);
 }
 
 Choice ChoisirProfil(const ProfileCatalogue& catalogue, std::string_view name) {

@@ -38,6 +38,8 @@ struct Loaded {
 // A missing file gives the built-in airfoil and MissingMessage; an empty one, four empty texts. A file
 // that exists but cannot be read throws aero::Error naming it.
 Loaded ChargerProfils(const std::filesystem::path& directory);
+// The same for a catalogue file of any name (the report command's --catalogue).
+Loaded LoadCatalogueFile(const std::filesystem::path& file);
 
 // The airfoil of exactly that name, byte for byte (the last of equal names), or the built-in airfoil
 // shown as "PassePartout".

@@ -13,10 +13,10 @@ namespace model {
 namespace {
 
 // Code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char32_t, 32> High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t codePoint(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : byte; }
 
@@ -52,7 +52,10 @@ char32_t nextCodePoint(std::string_view s, std::size_t& at) {
     }
     at += extra + 1;
     constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-    return c < Smallest[extra] ? 0xFFFD : c;  // overlong forms are malformed
+    // Overlong forms, surrogates and code points past U+10FFFF are malformed: shown as they are they
+    // would make the error message itself invalid UTF-8.
+    const bool malformed = c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+    return malformed ? 0xFFFD : c;
 }
 
 int byteOf(char32_t c) {
@@ -83,7 +86,8 @@ std::string EncodeCp1252(std::string_view utf8) {
         const char32_t c = nextCodePoint(utf8, at);
         const int b = c == 0xFFFD ? -1 : byteOf(c);
         if (b < 0) {
-            const std::string shown = c == 0xFFFD ? "\xEF\xBF\xBD" : std::string(utf8.substr(start, at - start));
+            const std::string shown =
+                c == 0xFFFD ? "\xEF\xBF\xBD" : std::string(utf8.substr(start, at - start));
             throw aero::Error(aero::withText(msg::NotInCodePage, shown));
         }
         out += static_cast<char>(b);
@@ -107,6 +111,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
+    // A folder on the way that cannot be searched is not the same as a missing file.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        fail(ec == std::errc::permission_denied ? msg::FileAccessDenied : msg::FileUnreadable, path);
     if (!std::filesystem::exists(status)) fail(msg::FileNotFound, path);
     if (!std::filesystem::is_regular_file(status)) fail(msg::FileUnreadable, path);
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,60 @@
+#pragma once
+// tarvik-report: opens a model file as the window's Open command does and prints what the window
+// then shows, as text or as JSON.
+//
+//   arguments -> Options -> catalogue -> HeadlessWindow -> OpenModelFile (full update, CG slider 13)
+//     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/headless.h"
+
+namespace cli {
+
+namespace msg {
+inline constexpr std::string_view Usage =
+    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json] MODEL.ail";
+// %s is replaced by the argument.
+inline constexpr std::string_view UnknownOption = "option inconnue : %s";
+inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
+inline constexpr std::string_view BadCgPosition = "--cg attend une position entière de 0 à 20, pas « %s »";
+inline constexpr std::string_view BadCzPosition = "--cz attend une position entière, pas « %s »";
+inline constexpr std::string_view NoModel = "il manque le fichier du modèle";
+inline constexpr std::string_view ExtraModel = "un seul fichier de modèle à la fois : « %s » est en trop";
+}  // namespace msg
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitComputationError = 1;
+inline constexpr int ExitUsageOrFileError = 2;
+
+struct Options {
+    std::optional<std::string> cataloguePath;  // default: the catalogue file in the current directory
+    std::optional<int> cgPosition;             // default: where Open leaves it
+    std::optional<int> czPosition;             // default: where start-up leaves it
+    bool json = false;
+    bool help = false;
+    std::string modelPath;
+};
+
+// The options, or the message of what is wrong with them.
+struct Parsed {
+    Options options;
+    std::string error;
+};
+Parsed ParseArguments(const std::vector<std::string>& arguments);
+
+// The field texts by control name, the gauge, a blank line and the report lines, one a line.
+std::string TextReport(const HeadlessWindow& window);
+
+// One JSON object: every shared result and working value by name, the second balance under
+// "secondTrim", the field texts by control name, "PBFinesse", the two sliders and the report.
+std::string JsonReport(const HeadlessWindow& window);
+
+// The whole command; returns the exit code. `arguments` excludes the program name.
+int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace cli
