@@ -47,6 +47,7 @@ void HeadlessWindow::recompute() {
     computing_ = true;
     calc::RunComputation(wingPanels, stabPanels, controls, results, values);
     computing_ = false;
+    plan.BTraceClick(wingPanels, stabPanels, results, controls.distance);
 }
 
 }  // namespace cli

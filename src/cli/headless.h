@@ -1,8 +1,8 @@
 #pragma once
 // The window without a window: the two panel grids and their tables, the inputs and result fields as
 // plain values, the catalogue and the current airfoil. It opens a model through the same path as the
-// window's Open command, and its full update is the window's: both grids read, then the one
-// computation run (there is no drawing here).
+// window's Open command, and its full update is the window's: both grids read, the one computation
+// run, then the planform drawing.
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "files/model_file.h"
 #include "model/panels.h"
+#include "view/plan.h"
 
 namespace cli {
 
@@ -42,6 +43,7 @@ public:
     calc::PlainControls controls;
     calc::Results results;
     calc::RunValues values;
+    view::Plan plan;  // I_Plan and its legends
     catalogue::ProfileCatalogue catalogue;
     std::string profileComboText = "Choix du Profil";  // CBProfils
     bool vAngleEnabled = false;                        // E_AngleStab

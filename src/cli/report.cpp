@@ -1,12 +1,14 @@
 #include "cli/report.h"
 
-#include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "aero/error.h"
 #include "cli/json.h"
+#include "model/numbers.h"
 #include "model/text_file.h"
+#include "view/svg.h"
 
 namespace cli {
 
@@ -15,14 +17,6 @@ namespace {
 constexpr std::string_view Program = "tarvik-report";
 constexpr int CgMin = 0;
 constexpr int CgMax = 20;
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, ec] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, value);
-    if (ec != std::errc{} || at != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 void writeLine(std::string& out, std::string_view name, std::string_view text) {
     out += name;
@@ -62,6 +56,13 @@ catalogue::Loaded loadCatalogue(const Options& options, std::ostream& err) {
     return loaded;
 }
 
+void writeSvg(const std::string& path, const view::Plan& plan) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << view::PlanSvg(plan.picture());
+    file.close();
+    if (!file) throw aero::Error(aero::withText(model::msg::FileUnwritable, path));
+}
+
 }  // namespace
 
 Parsed ParseArguments(const std::vector<std::string>& arguments) {
@@ -82,17 +83,19 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
                 o.json = true;
             } else if (a == "-h" || a == "--help") {
                 o.help = true;
-            } else if (a == "--catalogue" || a == "--cg" || a == "--cz") {
+            } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg") {
                 if (i + 1 == arguments.size()) return fail(msg::MissingValue, a);
                 const std::string& value = arguments[++i];
                 if (a == "--catalogue") {
                     o.cataloguePath = value;
+                } else if (a == "--svg") {
+                    o.svgPath = value;
                 } else if (a == "--cg") {
-                    o.cgPosition = wholeNumber(value);
+                    o.cgPosition = model::WholeNumber(value);
                     if (!o.cgPosition || *o.cgPosition < CgMin || *o.cgPosition > CgMax)
                         return fail(msg::BadCgPosition, value);
                 } else {
-                    o.czPosition = wholeNumber(value);
+                    o.czPosition = model::WholeNumber(value);
                     if (!o.czPosition) return fail(msg::BadCzPosition, value);
                 }
             } else {
@@ -163,6 +166,7 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         files::OpenModelFile(options.modelPath, window->catalogue, *window);
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
+        if (options.svgPath) writeSvg(*options.svgPath, window->plan);
     } catch (const aero::Error& e) {
         if (window && window->inComputation()) {
             err << e.what() << '\n';

@@ -4,6 +4,7 @@
 //
 //   arguments -> Options -> catalogue -> HeadlessWindow -> OpenModelFile (full update, CG slider 13)
 //     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
+//     -> --svg: the planform as the window last drew it
 
 #include <iosfwd>
 #include <optional>
@@ -17,7 +18,7 @@ namespace cli {
 
 namespace msg {
 inline constexpr std::string_view Usage =
-    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json] MODEL.ail";
+    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json] [--svg FILE] MODEL.ail";
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
@@ -36,6 +37,7 @@ struct Options {
     std::optional<int> cgPosition;             // default: where Open leaves it
     std::optional<int> czPosition;             // default: where start-up leaves it
     bool json = false;
+    std::optional<std::string> svgPath;  // where to write the planform
     bool help = false;
     std::string modelPath;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -304,6 +305,20 @@ TEST_F(ReportCommand, TheDefaultCatalogueIsTheOneInTheCurrentFolder) {
     EXPECT_EQ(linesOf(run({"--catalogue", other.string(), file}).out)[18], "Profil: PassePartout");
 }
 
+// The worked example spans 2000 mm: scale 3, so wing panel 1 runs from the root (10, 50) to its tip
+// leading edge at (10 + 600/3, 50 + 10/3) with chords of 220/3 and 200/3 pixels.
+TEST_F(ReportCommand, SvgHoldsThePlanformAtTheWindowsScale) {
+    const fs::path svg = dir.path() / "plan.svg";
+    const Outcome r = run({"--svg", svg.string(), WorkedExample.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(svg);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(text.starts_with("<?xml")) << text.substr(0, 80);
+    EXPECT_NE(text.find("points=\"10.5,50.5 210.5,53.5 210.5,120.5 10.5,123.5 10.5,50.5\""), std::string::npos)
+        << text;
+    EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
+}
+
 TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
     const std::string example = WorkedExample.string();
     const auto cat = dir.write("cat.cmo", "Plat;0;0;0.05;\r\n");
@@ -323,7 +338,12 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
          {example, "b.ail"},
          2,
          p + "un seul fichier de modèle à la fois : « b.ail » est en trop\n" + usage},
-        {"unknown option", {"--svg", example}, 2, p + "option inconnue : --svg\n" + usage},
+        {"unknown option", {"--png", example}, 2, p + "option inconnue : --png\n" + usage},
+        {"svg without a file", {example, "--svg"}, 2, p + "l'option --svg attend une valeur\n" + usage},
+        {"svg into a missing folder",
+         {"--svg", "absent/plan.svg", example},
+         2,
+         Missing + p + "Erreur d'écriture : absent/plan.svg\n"},
         {"missing value", {example, "--cg"}, 2, p + "l'option --cg attend une valeur\n" + usage},
         {"cg too high",
          {"--cg", "21", example},
