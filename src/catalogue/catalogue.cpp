@@ -25,8 +25,12 @@ Loaded LoadCatalogueFile(const std::filesystem::path& file) {
     if (status.type() == std::filesystem::file_type::not_found)
         return {{}, model::BuiltInProfile(), std::string(MissingMessage)};
 
+    return ParseCatalogue(model::ReadFileBytes(file));
+}
+
+Loaded ParseCatalogue(std::string_view bytes) {
     Loaded loaded;
-    for (const std::string& line : model::ReadTextLines(file)) {
+    for (const std::string& line : model::SplitLines(model::DecodeCp1252(bytes))) {
         if (line.empty()) continue;
         const auto fields = SplitFields(line, 4);
         loaded.catalogue.profiles.push_back({{fields[0], fields[1], fields[2], fields[3]}});

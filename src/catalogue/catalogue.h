@@ -40,6 +40,8 @@ struct Loaded {
 Loaded ChargerProfils(const std::filesystem::path& directory);
 // The same for a catalogue file of any name (the report command's --catalogue).
 Loaded LoadCatalogueFile(const std::filesystem::path& file);
+// The catalogue held in a file's bytes.
+Loaded ParseCatalogue(std::string_view bytes);
 
 // The airfoil of exactly that name, byte for byte (the last of equal names), or the built-in airfoil
 // shown as "PassePartout".
