@@ -51,8 +51,11 @@ private:
 
 }  // namespace
 
-std::vector<PanelRow> RowsToSave(const model::PanelGrid& grid, int tableCount) {
-    const int rows = std::clamp(tableCount, 1, model::MaxPanels);
+std::vector<PanelRow> RowsToSave(const model::PanelGrid& grid) {
+    int rows = 1;
+    for (int r = 2; r <= model::MaxPanels; ++r)
+        for (int c = 1; c <= 4; ++c)
+            if (!grid.cell(c, r).empty()) rows = r;
     std::vector<PanelRow> out(rows);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= 4; ++c) out[r - 1][c - 1] = grid.cell(c, r);

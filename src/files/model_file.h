@@ -62,8 +62,9 @@ struct ModelTexts {
     friend bool operator==(const ModelTexts&, const ModelTexts&) = default;
 };
 
-// Rows 1 to the table's count as the last full update left it, at least one, at most five.
-std::vector<PanelRow> RowsToSave(const model::PanelGrid& grid, int tableCount);
+// Rows 1 to the last row holding any text, at least one: every row the user typed and sees, whether or
+// not a full update has read it since.
+std::vector<PanelRow> RowsToSave(const model::PanelGrid& grid);
 
 // The V-angle text for a V-tail, FlatTailAngle for the others.
 std::string TailAngleLine(calc::TailType type, const std::string& vAngleText);

@@ -257,25 +257,35 @@ TEST(WriteModelFile, TextsThatWouldNotReadBackAreRefused) {
     }
 }
 
-TEST(SavingHelpers, RowsFollowTheTableCountWithAtLeastOne) {
-    model::PanelGrid grid;
-    model::LabelPanelGrid(grid);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 4; ++c) grid.setCell(c, r, std::to_string(10 * r + c));
-    for (int count : {0, 1, 3, 5, 9}) {
-        SCOPED_TRACE(count);
-        const auto rows = files::RowsToSave(grid, count);
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>(std::clamp(count, 1, 5)));
-        EXPECT_EQ(rows.back(),
-                  (PanelRow{std::to_string(10 * rows.size() + 1), std::to_string(10 * rows.size() + 2),
-                            std::to_string(10 * rows.size() + 3), std::to_string(10 * rows.size() + 4)}));
+TEST(SavingHelpers, RowsRunToTheLastRowHoldingText) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> filled;  // (row, column) cells holding text
+        std::size_t rows;
+    } cases[] = {
+        {"blank grid", {}, 1},
+        {"row 1", {{1, 1}}, 1},
+        {"rows 1 and 2", {{1, 1}, {2, 3}}, 2},
+        {"a gap: row 4 after blank row 3", {{1, 1}, {2, 1}, {4, 4}}, 4},
+        {"only a sweep in row 5", {{5, 4}}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model::PanelGrid grid;
+        model::LabelPanelGrid(grid);
+        for (auto [row, column] : c.filled) grid.setCell(column, row, std::to_string(10 * row + column));
+        const auto rows = files::RowsToSave(grid);
+        ASSERT_EQ(rows.size(), c.rows);
+        for (auto [row, column] : c.filled) EXPECT_EQ(rows[row - 1][column - 1], std::to_string(10 * row + column));
     }
+
+    model::PanelGrid grid;
     // Right after New: one blank row, which opens as blank grids.
     model::ClearPanelGrid(grid, *std::make_unique<model::PanelTable>(),
                           *std::make_unique<model::PanelTable>());
     const std::string bytes = files::WriteModelFile(
-        {"", "Choix du Profil", "1000", files::RowsToSave(grid, 0),
-         files::TailAngleLine(calc::TailType::T, "110"), "1000", files::RowsToSave(grid, 0)});
+        {"", "Choix du Profil", "1000", files::RowsToSave(grid),
+         files::TailAngleLine(calc::TailType::T, "110"), "1000", files::RowsToSave(grid)});
     EXPECT_EQ(bytes, "\r\nChoix du Profil\r\n1000\r\n;;;;\r\nStab\r\n180\r\n1000\r\n;;;;\r\n");
 }
 

@@ -32,12 +32,12 @@ void checkFinite(const cli::HeadlessWindow& w) {
 
 files::ModelTexts textsOf(const cli::HeadlessWindow& w) {
     return {w.controls.gliderNameText,
-            w.profileComboText,
+            w.controls.profile[model::ProfileRecord::Name],
             w.controls.mass,
-            files::RowsToSave(w.wingGrid, w.wingPanels.count()),
+            files::RowsToSave(w.wingGrid),
             files::TailAngleLine(w.controls.tail, w.controls.vAngle),
             w.controls.distance,
-            files::RowsToSave(w.stabGrid, w.stabPanels.count())};
+            files::RowsToSave(w.stabGrid)};
 }
 
 }  // namespace
