@@ -1,0 +1,95 @@
+#include "app/about_box.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+#include "app/artwork.h"
+
+namespace app {
+
+AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), title_(title) {
+    setObjectName(QStringLiteral("FAboutTarvik"));
+    setWindowTitle(QStringLiteral("A propos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setFixedSize(298, 213);
+    setModal(false);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 281, 161);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(8, 8, 32, 32);
+    icon->setPixmap(GliderIcon());
+
+    productName_ = new QLabel(QStringLiteral("Nom du produit"), panel);
+    productName_->setObjectName(QStringLiteral("ProductName"));
+    QFont bold = productName_->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    productName_->setFont(bold);
+    productName_->move(88, 16);
+    productName_->setMinimumWidth(180);
+
+    auto* memo = new QPlainTextEdit(panel);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(8, 48, 265, 81);
+    QFont memoFont = memo->font();
+    memoFont.setPointSize(10);
+    memo->setFont(memoFont);
+    memo->setPlainText(QStringLiteral("Références:\n"
+                                      "Géométrie : théorèmes de Thalès et de Pythagore\n"
+                                      "Aérodynamique : Model Aircraft Aerodynamics,\n"
+                                      "Martin Simons"));
+    QTextCursor all(memo->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    auto* credit = new QLabel(QStringLiteral("L'équipe Tarvik, décembre 2026"), panel);
+    credit->setObjectName(QStringLiteral("Label1"));
+    QFont italic = credit->font();
+    italic.setItalic(true);
+    italic.setPointSize(8);
+    credit->setFont(italic);
+    credit->move(136, 144);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setGeometry(111, 180, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+    setTabOrder(memo, ok);
+}
+
+void AboutBox::present() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (!placed_) {
+        // Centred on the screen the first time; afterwards it comes back where it was left.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    productName_->setText(title_);
+    QDialog::showEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,132 @@
+#include "app/artwork.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+namespace app {
+
+namespace {
+
+// A measure line with an arrow head at each end and its text beside it.
+void measure(QPainter& p, QPoint from, QPoint to, const QString& text, QPoint textAt) {
+    p.drawLine(from, to);
+    const QLineF line(from, to);
+    for (const auto& [tip, angle] : {std::pair{QPointF(from), line.angle() + 180.0}, std::pair{QPointF(to), line.angle()}}) {
+        QLineF wing1 = QLineF::fromPolar(7, angle + 180 - 25).translated(tip);
+        QLineF wing2 = QLineF::fromPolar(7, angle + 180 + 25).translated(tip);
+        p.drawLine(wing1);
+        p.drawLine(wing2);
+    }
+    p.drawText(textAt, text);
+}
+
+}  // namespace
+
+QImage MeasuringPicture() {
+    QImage image(500, 417, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setPixelSize(12);
+    p.setFont(font);
+
+    QFont bold = font;
+    bold.setBold(true);
+    bold.setPixelSize(14);
+    p.setFont(bold);
+    p.drawText(QRect(0, 6, 500, 20), Qt::AlignHCenter, QStringLiteral("Une demi-aile (ou un demi-stab), vue de dessus"));
+    p.setFont(font);
+
+    // Leading-edge line of the root, from which every sweep is measured.
+    const int le = 70;
+    p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    p.drawLine(40, le, 470, le);
+    p.drawText(300, le - 6, QStringLiteral("ligne du B.A. à l'emplanture"));
+
+    // Three panels: span x, leading edge and trailing edge y at each end.
+    struct Station { int x, leading, trailing; };
+    const Station stations[] = {{40, le, le + 120}, {200, le + 10, le + 110}, {330, le + 30, le + 100}, {440, le + 60, le + 100}};
+    QPolygon outline;
+    for (const Station& s : stations) outline << QPoint(s.x, s.leading);
+    for (int i = 3; i >= 0; --i) outline << QPoint(stations[i].x, stations[i].trailing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(220, 235, 255));
+    p.drawPolygon(outline);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1));
+    for (int i = 1; i < 3; ++i) p.drawLine(stations[i].x, stations[i].leading, stations[i].x, stations[i].trailing);
+    for (int i = 0; i < 3; ++i) {
+        const int x = (stations[i].x + stations[i + 1].x) / 2 - 4;
+        p.drawText(x, le + 60, QString::number(i + 1));
+    }
+    p.drawText(22, le + 210, QStringLiteral("emplanture"));
+
+    p.setPen(QPen(Qt::darkBlue, 1));
+    measure(p, {40, le - 22}, {200, le - 22}, QStringLiteral("Long. 1"), {95, le - 28});
+    measure(p, {200, le - 22}, {330, le - 22}, QStringLiteral("Long. 2"), {240, le - 28});
+    measure(p, {28, le}, {28, le + 120}, QStringLiteral("Corde E"), {2, le + 138});
+    measure(p, {212, le + 10}, {212, le + 110}, QStringLiteral("Corde S 1 = Corde E 2"), {150, le + 128});
+    p.setPen(QPen(Qt::darkRed, 1));
+    measure(p, {452, le}, {452, le + 60}, QStringLiteral("Flèche 3"), {400, le + 50});
+    measure(p, {342, le}, {342, le + 30}, QStringLiteral("Flèche 2"), {280, le + 22});
+
+    p.setPen(Qt::black);
+    const QString notes[] = {
+        QStringLiteral("Toutes les mesures en mm, nombres entiers."),
+        QStringLiteral("5 panneaux au plus, numérotés de l'emplanture vers le bout."),
+        QStringLiteral("Long. : longueur du panneau le long de l'envergure."),
+        QStringLiteral("Corde E / Corde S : corde à l'entrée / à la sortie du panneau."),
+        QStringLiteral("Flèche : recul du B.A. en bout de panneau, toujours mesuré"),
+        QStringLiteral("depuis la ligne du B.A. à l'emplanture."),
+    };
+    int y = 238;
+    for (const QString& note : notes) {
+        p.drawText(190, y, note);
+        y += 17;
+    }
+
+    // The distance BA-BA, on the root chords of wing and tailplane.
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(220, 235, 255));
+    p.drawRect(60, 240, 70, 40);   // wing root
+    p.drawRect(75, 360, 40, 22);   // tail root
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    p.drawLine(95, 280, 95, 360);  // fuselage
+    p.setPen(QPen(Qt::darkGreen, 1));
+    measure(p, {40, 240}, {40, 360}, QStringLiteral("Distance BA-BA"), {6, 400});
+    p.drawText(140, 262, QStringLiteral("aile"));
+    p.drawText(122, 375, QStringLiteral("stab"));
+    return image;
+}
+
+QIcon BalanceIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(3, 10, 29, 10);                       // beam
+    p.setBrush(Qt::darkGray);
+    p.drawPolygon(QPolygon({QPoint(16, 11), QPoint(10, 29), QPoint(22, 29)}));  // fulcrum
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::blue);
+    p.drawRect(3, 4, 6, 6);                          // weights
+    p.setBrush(Qt::red);
+    p.drawRect(23, 4, 6, 6);
+    return QIcon(pixmap);
+}
+
+QPixmap GliderIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::red, 1));
+    p.drawLine(16, 2, 16, 30);                       // fuselage
+    p.drawPolygon(QPolygon({QPoint(1, 12), QPoint(31, 12), QPoint(30, 15), QPoint(2, 15)}));  // wing
+    p.drawPolygon(QPolygon({QPoint(10, 27), QPoint(22, 27), QPoint(21, 29), QPoint(11, 29)}));  // tail
+    return pixmap;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The program's own pictures, drawn in code so they stay sharp and need no resource files.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace app {
+
+// Image1: how one half of a wing or tailplane is measured, and the distance BA-BA. 500 x 417.
+QImage MeasuringPicture();
+// The window's icon: a balance beam with a weight on each arm. 32 x 32.
+QIcon BalanceIcon();
+// The about box's picture: a glider outline in red. 32 x 32.
+QPixmap GliderIcon();
+
+}  // namespace app

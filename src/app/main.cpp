@@ -1,0 +1,27 @@
+// Tarvik1_3b: where the centre of gravity of a model glider must lie, and how it then flies.
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/main_window.h"
+#include "app/platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(QString());
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+
+    app::StandardDialogs dialogs;
+    app::MainWindow window(title, QDir::currentPath(), dialogs);
+    window.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,181 @@
+#pragma once
+// FTarvik1_3, the program's one window: a switchboard between the controls and the core.
+//
+//   key releases in GAile / GStab  -> cell checks, OK buttons             (gridKeyUp)
+//   OK, tail-type buttons, Open    -> full update: grids -> tables, compute, draw
+//   sliders, mass/distance/angle,  -> recompute: compute, draw
+//   airfoil choice
+//   "Détails" > "Afficher"         -> compute only
+//
+// The computation reads and writes the controls through calc::RunControls, and Open fills them
+// through files::OpenTarget: both are implemented here over the widgets. Every handler runs inside
+// handle(), which shows an error that ends it in the error box; handlers set off by changes made
+// from code are plain nested calls.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "calc/run.h"
+#include "calc/values.h"
+#include "catalogue/catalogue.h"
+#include "files/model_file.h"
+#include "model/panels.h"
+#include "view/plan.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace app {
+
+class AboutBox;
+class Dialogs;
+class PanelGridWidget;
+class PlanImage;
+
+class MainWindow final : public QMainWindow, private calc::RunControls, private files::OpenTarget {
+public:
+    // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
+    // a missing catalogue's message comes up through `dialogs` before the window is shown.
+    MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs);
+    ~MainWindow() override;
+
+    const QString& applicationTitle() const { return title_; }
+    const calc::Results& results() const { return results_; }
+    const model::PanelTable& wingPanels() const { return wingPanels_; }
+    const model::PanelTable& stabPanels() const { return stabPanels_; }
+    const view::Plan& plan() const { return plan_; }
+    AboutBox& aboutBox() const { return *about_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+    void formCreate();
+
+    // Runs a handler; an error that ends it is shown in the error box and the window goes on.
+    void handle(const std::function<void()>& handler);
+
+    // The three sequences.
+    void fullUpdate() override;
+    void recompute();
+    void BCalculClick();
+    void BTraceClick();
+
+    // Handlers.
+    void gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int virtualKey);
+    void tailTypeClick(calc::TailType type);
+    void checkTailButton(QRadioButton& button, calc::TailType type);
+    void E_BaBaKeyUp();
+    void E_AngleStabKeyUp();
+    void SBCdGChange() { recompute(); }
+    void SBcZChange() { recompute(); }
+    void CBProfilsChange(int index);
+    void PPremierClick();
+    void MDetailsClick();
+    void Cacher1Click();
+    void Ouvrir1Click();
+    void MenuEnregistrerClick();
+    void MenuNouveauClick();
+    void MAfFichClick();
+
+    void clearModel();
+    void setCurrentProfile(const model::ProfileRecord& profile);
+    void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
+
+    // calc::RunControls
+    void beginRun() override;
+    std::string distanceText() const override;
+    calc::TailType tailType() const override;
+    std::string vAngleText() const override;
+    int cgSliderMax() const override;
+    int cgSliderPosition() const override;
+    model::ProfileRecord currentProfile() const override;
+    void setLiftSliderMax(int max) override;
+    void setLiftSliderMin(int min) override;
+    int liftSliderPosition() const override;
+    std::string massText() const override;
+    void setMassText(const std::string& text) override;  // also files::OpenTarget's
+    std::string gliderName() const override;
+    void setResultText(calc::ResultText field, const std::string& text) override;
+    void setGaugePosition(int position) override;
+    void appendReportLine(const std::string& line) override;
+
+    // files::OpenTarget
+    void setGliderName(const std::string& text) override;
+    void setProfile(const catalogue::Choice& choice) override;
+    void setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) override;
+    void setTailType(calc::TailType type, const std::string& vAngleText) override;
+    void setDistanceText(const std::string& text) override;
+    void setCgSliderPosition(int position) override;
+
+    const QString title_;
+    const QString startDir_;
+    Dialogs& dialogs_;
+    QString openFolder_;  // OdVoilure's initial folder, set by the first Open
+
+    model::PanelTable wingPanels_;
+    model::PanelTable stabPanels_;
+    catalogue::ProfileCatalogue catalogue_;
+    calc::Results results_;
+    calc::RunValues values_;
+    view::Plan plan_;
+    std::size_t legendShown_ = 0;
+    std::size_t foyerLegendShown_ = 0;
+
+    // Controls, named as their objectName.
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* LRepertoire = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    PanelGridWidget* GAile = nullptr;
+    QPushButton* BFinA = nullptr;
+    QGroupBox* GB_Stab = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* E_AngleStab = nullptr;
+    QLineEdit* E_BaBa = nullptr;
+    PanelGridWidget* GStab = nullptr;
+    QRadioButton* RBStabT = nullptr;
+    QRadioButton* RBStabCroix = nullptr;
+    QRadioButton* RBStabV = nullptr;
+    QPushButton* BFinS = nullptr;
+    QLineEdit* ENomPlaneur = nullptr;
+    QLineEdit* E_Masse = nullptr;
+    QFrame* PCentrage = nullptr;
+    QLabel* LCdGpc = nullptr;
+    QScrollBar* SBCdG = nullptr;
+    QLineEdit* EVe = nullptr;
+    QLineEdit* ETas = nullptr;
+    QLineEdit* EFinesse = nullptr;
+    QProgressBar* PBFinesse = nullptr;
+    QFrame* PcZ = nullptr;
+    QLabel* LcZ = nullptr;
+    QScrollBar* SBcZ = nullptr;
+    QTableWidget* SGProfils = nullptr;
+    QComboBox* CBProfils = nullptr;
+    QLabel* PPremier = nullptr;
+    QFrame* PGraph = nullptr;
+    PlanImage* I_Plan = nullptr;
+    QPlainTextEdit* MemoLegende = nullptr;
+    QPlainTextEdit* MemoLegendeFoyer = nullptr;
+    QPlainTextEdit* MemoPlus = nullptr;
+    QMenu* MPlus = nullptr;
+    AboutBox* about_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+// What the window needs of the platform, in one place: the application title, Windows key codes for
+// the grids' key checks, slider ranges with their error, the error box and the modal dialogs.
+//
+// Handlers that code sets off (a slider moved, a tail-type button checked) are plain calls of our
+// own, never Qt signals: the changes below are made with the widget's signals blocked, so an error
+// thrown in a nested handler ends the outer one too, and only the outermost handler shows it.
+
+#include <QString>
+#include <Qt>
+
+class QScrollBar;
+class QWidget;
+
+namespace app {
+
+// The program file's name without its folder, cut before its first ".", every character after the
+// first in lower case: "/opt/BALANCE.V2.EXE" gives "Balance".
+QString ApplicationTitle(const QString& programPath);
+
+// The Windows virtual-key code of a key, from Qt's key and its keypad modifier; 0 for a key that has
+// none we know of.
+int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// Range and position of a slider under the platform's rules (the position held within the range, a
+// maximum below the minimum refused with "Propriété barre de défilement hors limites"). The widget
+// emits nothing; each returns true when the position moved, for the caller to run the slider's
+// handler when the change should set it off.
+bool SetSliderMax(QScrollBar& bar, int max);
+bool SetSliderMin(QScrollBar& bar, int min);
+bool SetSliderPosition(QScrollBar& bar, int position);
+
+// Modal boxes and file dialogs. The window asks through this, so tests put answers in place of a user.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The simple message box, one OK button.
+    virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The error box of an error that ended a handler.
+    virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen file's path, empty when cancelled. `filter` is a Qt name filter.
+    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // Asks before replacing an existing file.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+};
+
+class StandardDialogs final : public Dialogs {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text) override;
+    void error(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+};
+
+}  // namespace app
