@@ -44,10 +44,11 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     QFont memoFont = memo->font();
     memoFont.setPointSize(10);
     memo->setFont(memoFont);
-    memo->setPlainText(QStringLiteral("Références:\n"
-                                      "Géométrie : théorèmes de Thalès et de Pythagore\n"
-                                      "Aérodynamique : Model Aircraft Aerodynamics,\n"
-                                      "Martin Simons"));
+    memo->setPlainText(
+        QStringLiteral("Références:\n"
+                       "Géométrie : théorèmes de Thalès et de Pythagore\n"
+                       "Aérodynamique : Model Aircraft Aerodynamics,\n"
+                       "Martin Simons"));
     QTextCursor all(memo->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -12,7 +12,8 @@ namespace {
 void measure(QPainter& p, QPoint from, QPoint to, const QString& text, QPoint textAt) {
     p.drawLine(from, to);
     const QLineF line(from, to);
-    for (const auto& [tip, angle] : {std::pair{QPointF(from), line.angle() + 180.0}, std::pair{QPointF(to), line.angle()}}) {
+    for (const auto& [tip, angle] :
+         {std::pair{QPointF(from), line.angle() + 180.0}, std::pair{QPointF(to), line.angle()}}) {
         QLineF wing1 = QLineF::fromPolar(7, angle + 180 - 25).translated(tip);
         QLineF wing2 = QLineF::fromPolar(7, angle + 180 + 25).translated(tip);
         p.drawLine(wing1);
@@ -36,7 +37,8 @@ QImage MeasuringPicture() {
     bold.setBold(true);
     bold.setPixelSize(14);
     p.setFont(bold);
-    p.drawText(QRect(0, 6, 500, 20), Qt::AlignHCenter, QStringLiteral("Une demi-aile (ou un demi-stab), vue de dessus"));
+    p.drawText(QRect(0, 6, 500, 20), Qt::AlignHCenter,
+               QStringLiteral("Une demi-aile (ou un demi-stab), vue de dessus"));
     p.setFont(font);
 
     // Leading-edge line of the root, from which every sweep is measured.
@@ -46,8 +48,11 @@ QImage MeasuringPicture() {
     p.drawText(300, le - 6, QStringLiteral("ligne du B.A. à l'emplanture"));
 
     // Three panels: span x, leading edge and trailing edge y at each end.
-    struct Station { int x, leading, trailing; };
-    const Station stations[] = {{40, le, le + 120}, {200, le + 10, le + 110}, {330, le + 30, le + 100}, {440, le + 60, le + 100}};
+    struct Station {
+        int x, leading, trailing;
+    };
+    const Station stations[] = {
+        {40, le, le + 120}, {200, le + 10, le + 110}, {330, le + 30, le + 100}, {440, le + 60, le + 100}};
     QPolygon outline;
     for (const Station& s : stations) outline << QPoint(s.x, s.leading);
     for (int i = 3; i >= 0; --i) outline << QPoint(stations[i].x, stations[i].trailing);
@@ -56,7 +61,8 @@ QImage MeasuringPicture() {
     p.drawPolygon(outline);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1));
-    for (int i = 1; i < 3; ++i) p.drawLine(stations[i].x, stations[i].leading, stations[i].x, stations[i].trailing);
+    for (int i = 1; i < 3; ++i)
+        p.drawLine(stations[i].x, stations[i].leading, stations[i].x, stations[i].trailing);
     for (int i = 0; i < 3; ++i) {
         const int x = (stations[i].x + stations[i + 1].x) / 2 - 4;
         p.drawText(x, le + 60, QString::number(i + 1));
@@ -90,8 +96,8 @@ QImage MeasuringPicture() {
     // The distance BA-BA, on the root chords of wing and tailplane.
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(220, 235, 255));
-    p.drawRect(60, 240, 70, 40);   // wing root
-    p.drawRect(75, 360, 40, 22);   // tail root
+    p.drawRect(60, 240, 70, 40);  // wing root
+    p.drawRect(75, 360, 40, 22);  // tail root
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     p.drawLine(95, 280, 95, 360);  // fuselage
@@ -107,12 +113,12 @@ QIcon BalanceIcon() {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setPen(QPen(Qt::black, 2));
-    p.drawLine(3, 10, 29, 10);                       // beam
+    p.drawLine(3, 10, 29, 10);  // beam
     p.setBrush(Qt::darkGray);
     p.drawPolygon(QPolygon({QPoint(16, 11), QPoint(10, 29), QPoint(22, 29)}));  // fulcrum
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::blue);
-    p.drawRect(3, 4, 6, 6);                          // weights
+    p.drawRect(3, 4, 6, 6);  // weights
     p.setBrush(Qt::red);
     p.drawRect(23, 4, 6, 6);
     return QIcon(pixmap);
@@ -123,8 +129,8 @@ QPixmap GliderIcon() {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setPen(QPen(Qt::red, 1));
-    p.drawLine(16, 2, 16, 30);                       // fuselage
-    p.drawPolygon(QPolygon({QPoint(1, 12), QPoint(31, 12), QPoint(30, 15), QPoint(2, 15)}));  // wing
+    p.drawLine(16, 2, 16, 30);                                                                  // fuselage
+    p.drawPolygon(QPolygon({QPoint(1, 12), QPoint(31, 12), QPoint(30, 15), QPoint(2, 15)}));    // wing
     p.drawPolygon(QPolygon({QPoint(10, 27), QPoint(22, 27), QPoint(21, 29), QPoint(11, 29)}));  // tail
     return pixmap;
 }

@@ -160,7 +160,8 @@ void MainWindow::buildControls() {
     GStab = new PanelGridWidget(QStringLiteral("GStab"), GB_Stab);
     GStab->setGeometry(9, 81, 268, 154);
     RBStabT = place(new QRadioButton(QStringLiteral("Stab T"), GB_Stab), "RBStabT", 8, 24, 65, 17);
-    RBStabCroix = place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 73, 17);
+    RBStabCroix =
+        place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 73, 17);
     RBStabV = place(new QRadioButton(QStringLiteral("Stab V :[°]"), GB_Stab), "RBStabV", 184, 24, 73, 17);
     RBStabCroix->setChecked(true);
     BFinS = place(new QPushButton(QStringLiteral("OK"), GB_Stab), "BFinS", 288, 160, 41, 49);
@@ -180,7 +181,8 @@ void MainWindow::buildControls() {
     label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label3->setWordWrap(true);
     setFontLook(label3, 8, true);
-    auto* label9 = place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 56, 30);
+    auto* label9 =
+        place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 56, 30);
     label9->setWordWrap(true);
     setColour(label9, QPalette::WindowText, Qt::blue);
     LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 13);
@@ -270,7 +272,8 @@ void MainWindow::buildControls() {
     };
     MemoLegende = memo("MemoLegende", 8, 8, 233, 49);
     MemoLegendeFoyer = memo("MemoLegendeFoyer", 240, 8, 257, 49);
-    for (auto [m, colour] : {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
+    for (auto [m, colour] :
+         {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
         m->setFrameShape(QFrame::NoFrame);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         setFontLook(m, 10);
@@ -303,7 +306,8 @@ void MainWindow::buildControls() {
     connect(SBCdG, &QScrollBar::valueChanged, this, [this] { handle([this] { SBCdGChange(); }); });
     connect(SBcZ, &QScrollBar::valueChanged, this, [this] { handle([this] { SBcZChange(); }); });
     // A pick in the list, by mouse or keyboard; typing into the text alone changes nothing.
-    connect(CBProfils, &QComboBox::activated, this, [this](int index) { handle([&] { CBProfilsChange(index); }); });
+    connect(CBProfils, &QComboBox::activated, this,
+            [this](int index) { handle([&] { CBProfilsChange(index); }); });
 }
 
 void MainWindow::buildMenu() {
@@ -361,7 +365,8 @@ void MainWindow::formCreate() {
     }
     if (loaded.message) dialogs_.message(this, title_, qt(*loaded.message));
     catalogue_ = std::move(loaded.catalogue);
-    for (const model::ProfileRecord& profile : catalogue_.profiles) CBProfils->addItem(qt(profile[model::ProfileRecord::Name]));
+    for (const model::ProfileRecord& profile : catalogue_.profiles)
+        CBProfils->addItem(qt(profile[model::ProfileRecord::Name]));
     CBProfils->setCurrentIndex(-1);
     CBProfils->setEditText(QStringLiteral("Choix du Profil"));
 
@@ -414,7 +419,8 @@ void MainWindow::BTraceClick() {
     appendLegend(*MemoLegendeFoyer, plan_.MemoLegendeFoyer(), foyerLegendShown_);
 }
 
-void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown) {
+void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines,
+                              std::size_t& shown) {
     // Only the new lines: the legends grow by two lines a drawing and are never emptied.
     for (; shown < lines.size(); ++shown) memo.appendPlainText(qt(lines[shown]));
 }
@@ -506,10 +512,12 @@ void MainWindow::Ouvrir1Click() {
 }
 
 void MainWindow::MenuEnregistrerClick() {
-    const QString folder = openFolder_.isEmpty() ? QDir(startDir_).filePath(qt(std::string(files::ModelFolder))) : openFolder_;
+    const QString folder =
+        openFolder_.isEmpty() ? QDir(startDir_).filePath(qt(std::string(files::ModelFolder))) : openFolder_;
     QString path = dialogs_.saveFileName(this, folder, qt(std::string(files::DialogFilter)));
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + qt(std::string(files::DefaultExtension));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + qt(std::string(files::DefaultExtension));
 
     files::ModelTexts model;
     model.gliderName = str(ENomPlaneur->text());
@@ -524,7 +532,9 @@ void MainWindow::MenuEnregistrerClick() {
 
     // The old file is replaced only once the new one is completely written.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
         file.cancelWriting();
         throw aero::Error(aero::withText(model::msg::FileUnwritable, str(path)));
     }
@@ -610,11 +620,25 @@ std::string MainWindow::gliderName() const { return str(ENomPlaneur->text()); }
 
 void MainWindow::setResultText(calc::ResultText field, const std::string& text) {
     switch (field) {
-        case calc::ResultText::LcZ: LcZ->setText(qt(text)); LcZ->adjustSize(); return;
-        case calc::ResultText::LCdGpc: LCdGpc->setText(qt(text)); return;
-        case calc::ResultText::EVe: EVe->setText(qt(text)); EVe->setCursorPosition(0); return;
-        case calc::ResultText::ETas: ETas->setText(qt(text)); ETas->setCursorPosition(0); return;
-        case calc::ResultText::EFinesse: EFinesse->setText(qt(text)); EFinesse->setCursorPosition(0); return;
+        case calc::ResultText::LcZ:
+            LcZ->setText(qt(text));
+            LcZ->adjustSize();
+            return;
+        case calc::ResultText::LCdGpc:
+            LCdGpc->setText(qt(text));
+            return;
+        case calc::ResultText::EVe:
+            EVe->setText(qt(text));
+            EVe->setCursorPosition(0);
+            return;
+        case calc::ResultText::ETas:
+            ETas->setText(qt(text));
+            ETas->setCursorPosition(0);
+            return;
+        case calc::ResultText::EFinesse:
+            EFinesse->setText(qt(text));
+            EFinesse->setCursorPosition(0);
+            return;
     }
 }
 

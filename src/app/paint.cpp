@@ -14,9 +14,15 @@ QPen toQPen(const view::Pen& pen) {
     QPen out(toQColor(pen.colour));
     out.setWidth(pen.width);
     switch (pen.style) {
-        case view::PenStyle::Solid: out.setStyle(Qt::SolidLine); break;
-        case view::PenStyle::Dot: out.setStyle(Qt::DotLine); break;
-        case view::PenStyle::DashDot: out.setStyle(Qt::DashDotLine); break;
+        case view::PenStyle::Solid:
+            out.setStyle(Qt::SolidLine);
+            break;
+        case view::PenStyle::Dot:
+            out.setStyle(Qt::DotLine);
+            break;
+        case view::PenStyle::DashDot:
+            out.setStyle(Qt::DashDotLine);
+            break;
     }
     return out;
 }
@@ -31,9 +37,9 @@ void PaintPicture(const view::Picture& picture, QImage& image) {
             [&painter](const auto& p) {
                 using T = std::decay_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, view::FillRect>) {
-                    painter.fillRect(QRect(QPoint(p.rect.left, p.rect.top),
-                                           QPoint(p.rect.right - 1, p.rect.bottom - 1)),
-                                     toQColor(p.colour));
+                    painter.fillRect(
+                        QRect(QPoint(p.rect.left, p.rect.top), QPoint(p.rect.right - 1, p.rect.bottom - 1)),
+                        toQColor(p.colour));
                 } else if constexpr (std::is_same_v<T, view::Polyline>) {
                     QPolygon points;
                     for (const view::Point& point : p.points) points << QPoint(point.x, point.y);

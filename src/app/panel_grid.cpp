@@ -110,8 +110,10 @@ bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
             switch (key->key()) {
-                case Qt::Key_Up: return moveTo(column, row - 1) || true;
-                case Qt::Key_Down: return moveTo(column, row + 1) || true;
+                case Qt::Key_Up:
+                    return moveTo(column, row - 1) || true;
+                case Qt::Key_Down:
+                    return moveTo(column, row + 1) || true;
                 case Qt::Key_Left:
                     if (plain && cell->cursorPosition() == 0 && !cell->hasSelectedText())
                         return moveTo(column - 1, row) || true;
@@ -120,7 +122,8 @@ bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
                     if (plain && cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText())
                         return moveTo(column + 1, row) || true;
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         }
@@ -128,10 +131,14 @@ bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             // One release per key stroke, as the key-up event of a held key comes once.
             if (key->isAutoRepeat()) break;
+            // The cell that receives the release holds the focus: after a Tab, the next cell.
+            currentColumn_ = column;
+            currentRow_ = row;
             if (onKeyReleased) onKeyReleased(VirtualKey(key->key(), key->modifiers()));
             return true;
         }
-        default: break;
+        default:
+            break;
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -14,7 +14,8 @@ bool IsIgnoredGridKey(int virtualKey) {
         case 46:   // Delete
         case 109:  // keypad minus
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

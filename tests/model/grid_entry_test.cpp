@@ -23,11 +23,11 @@ TEST(GridEntry, RowCompletenessCountsTheCellsThatPassTheirOwnTest) {
     };
     const Case cases[] = {
         {"400", "200", "180", "10", 4},
-        {"400", "200", "0", "0", 4},        // tip chord and sweep may be 0
-        {"0", "200", "180", "10", 3},       // a span of 0 keeps the row incomplete
-        {"400", "0", "180", "10", 3},       // so does a root chord of 0
+        {"400", "200", "0", "0", 4},   // tip chord and sweep may be 0
+        {"0", "200", "180", "10", 3},  // a span of 0 keeps the row incomplete
+        {"400", "0", "180", "10", 3},  // so does a root chord of 0
         {"400", "200", "180", "", 3},
-        {"400.", "-200", "1e2", " 5", 4},   // the grid's number grammar
+        {"400.", "-200", "1e2", " 5", 4},  // the grid's number grammar
         {"", "", "", "", 0},
         {"1,5", "200", "x", "10", 2},
     };

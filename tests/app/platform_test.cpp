@@ -1,0 +1,117 @@
+#include "app/platform.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "aero/error.h"
+#include "app/paint.h"
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("several full stops") << "/opt/BALANCE.V2.EXE"
+                                            << "Balance";
+        QTest::newRow("our program") << "/usr/local/bin/Tarvik1_3b"
+                                     << "Tarvik1_3b";
+        QTest::newRow("first letter kept") << "/x/tARVIK.exe"
+                                           << "tarvik";
+        QTest::newRow("accents lowered") << "/x/ÉTÉ.EXE"
+                                         << "Été";
+    }
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(app::ApplicationTitle(path), title);
+    }
+
+    void virtualKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("code");
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << 8;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << false << 9;
+        QTest::newRow("left") << int(Qt::Key_Left) << false << 37;
+        QTest::newRow("down") << int(Qt::Key_Down) << false << 40;
+        QTest::newRow("keypad down") << int(Qt::Key_Down) << true << 40;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << false << 46;
+        QTest::newRow("digit 0") << int(Qt::Key_0) << false << 48;
+        QTest::newRow("digit 9") << int(Qt::Key_9) << false << 57;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << true << 96;
+        QTest::newRow("keypad 9") << int(Qt::Key_9) << true << 105;
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << true << 109;
+        QTest::newRow("keypad point") << int(Qt::Key_Period) << true << 110;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << false << 189;
+        QTest::newRow("point") << int(Qt::Key_Period) << false << 190;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << false << 188;
+        QTest::newRow("letter e") << int(Qt::Key_E) << false << 69;
+    }
+    void virtualKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(int, code);
+        QCOMPARE(app::VirtualKey(key, keypad ? Qt::KeypadModifier : Qt::NoModifier), code);
+    }
+
+    void sliderRangesFollowThePlatformRulesAndEmitNothing() {
+        QScrollBar bar;
+        bar.setRange(0, 100);
+        bar.setValue(70);
+        QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+        QVERIFY(app::SetSliderMax(bar, 60));  // position pulled down to the new maximum
+        QCOMPARE(bar.value(), 60);
+        QVERIFY(!app::SetSliderMin(bar, 10));
+        QVERIFY(!app::SetSliderPosition(bar, 60));
+        QVERIFY(!app::SetSliderPosition(bar, 200));  // held at the maximum where it stands
+        QCOMPARE(bar.value(), 60);
+        QVERIFY(app::SetSliderPosition(bar, -5));
+        QCOMPARE(bar.value(), 10);
+        QCOMPARE(changes.count(), 0);
+        try {
+            app::SetSliderMax(bar, 5);
+            QFAIL("a maximum below the minimum was taken");
+        } catch (const aero::Error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Propriété barre de défilement hors limites"));
+        }
+        QCOMPARE(bar.minimum(), 10);
+        QCOMPARE(bar.maximum(), 60);
+    }
+
+    void picturesArePaintedPixelForPixel() {
+        QImage image(view::ImageWidth, view::ImageHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const view::Picture picture = {
+            view::FillRect{{0, 0, view::ImageWidth, view::ImageHeight}, view::White},
+            view::Polyline{{{10, 50}, {100, 50}}, {view::Black, 1, view::PenStyle::Solid}},
+            view::Polyline{{{20, 100}, {20, 200}}, {view::Red, 3, view::PenStyle::Solid}},
+            view::Ellipse{{6, 10, 12, 16}, {view::Blue, 1, view::PenStyle::Solid}, view::Red},
+        };
+        app::PaintPicture(picture, image);
+        auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
+        QCOMPARE(at(0, 0), QColor(Qt::white));
+        QCOMPARE(at(488, 432), QColor(Qt::white));
+        QCOMPARE(at(10, 50), QColor(Qt::black));
+        QCOMPARE(at(55, 50), QColor(Qt::black));
+        QCOMPARE(at(55, 49), QColor(Qt::white));
+        QCOMPARE(at(55, 51), QColor(Qt::white));
+        // A 3-pixel pen covers the line's column and one on each side.
+        for (int x : {19, 20, 21}) QCOMPARE(at(x, 150), QColor(Qt::red));
+        QCOMPARE(at(23, 150), QColor(Qt::white));
+        // The ellipse fills its box from left/top to one short of right/bottom.
+        QCOMPARE(at(6, 13), QColor(Qt::blue));
+        QCOMPARE(at(11, 13), QColor(Qt::blue));
+        QCOMPARE(at(12, 13), QColor(Qt::white));
+        QCOMPARE(at(9, 13), QColor(Qt::red));
+        QCOMPARE(at(9, 10), QColor(Qt::blue));
+        QCOMPARE(at(9, 16), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"

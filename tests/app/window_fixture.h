@@ -1,0 +1,89 @@
+#pragma once
+// A main window on the offscreen platform, started in a temporary folder with a small catalogue,
+// with dialogs that answer from a script and record what they were asked.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/platform.h"
+
+namespace testing_app {
+
+struct FakeDialogs final : app::Dialogs {
+    struct Box {
+        QString title;
+        QString text;
+    };
+    QList<Box> messages;
+    QList<Box> errors;
+    // Answers of the file dialogs, taken in order; an empty text cancels. A dialog asked with no
+    // answer left cancels and is counted, so a test never blocks.
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    int unexpectedDialogs = 0;
+    QStringList folders;
+
+    void message(QWidget*, const QString& title, const QString& text) override {
+        messages.append({title, text});
+    }
+    void error(QWidget*, const QString& title, const QString& text) override { errors.append({title, text}); }
+    QString openFileName(QWidget*, const QString& folder, const QString&) override {
+        folders << folder;
+        if (openAnswers.isEmpty()) return ++unexpectedDialogs, QString();
+        return openAnswers.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& folder, const QString&) override {
+        folders << folder;
+        if (saveAnswers.isEmpty()) return ++unexpectedDialogs, QString();
+        return saveAnswers.takeFirst();
+    }
+};
+
+// Airfoils with maximum lift coefficients 1, 1.2 and 1.35; the first is the built-in airfoil's values.
+inline const char* const TestCatalogue =
+    "PassePartout;-3;-0.07;1;\r\n"
+    "Clark Y;-3.5;-0.08;1.2;\r\n"
+    "HQ 2.5;-2;-0.05;1.35;\r\n";
+
+class Window {
+public:
+    explicit Window(const QByteArray& catalogue = TestCatalogue);
+
+    app::MainWindow& window() { return *window_; }
+    FakeDialogs& dialogs() { return dialogs_; }
+    QString dir() const { return dir_.path(); }
+
+    template <class T>
+    T* find(const char* name) {
+        T* widget = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!widget) qFatal("no control named %s", name);
+        return widget;
+    }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+
+    // Replaces a field's text by typing, key by key, as a user does after selecting it.
+    void type(const char* name, const QString& text);
+    // Clicks a grid cell and types into it (the cell's old text selected, so replaced).
+    void typeCell(const char* grid, int column, int row, const QString& text);
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void trigger(const char* action);
+
+    // Enters the documented example as a user would: two wing panels, one tail panel, 900 mm, 1000 g.
+    void enterWorkedExample();
+
+    // Drawings made so far: each adds two lines to the CG legend.
+    int drawings() const { return static_cast<int>(window_->plan().MemoLegende().size() / 2); }
+
+private:
+    QTemporaryDir dir_;
+    FakeDialogs dialogs_;
+    std::unique_ptr<app::MainWindow> window_;
+};
+
+}  // namespace testing_app
