@@ -161,7 +161,7 @@ void MainWindow::buildControls() {
     GStab->setGeometry(9, 81, 268, 154);
     RBStabT = place(new QRadioButton(QStringLiteral("Stab T"), GB_Stab), "RBStabT", 8, 24, 65, 17);
     RBStabCroix =
-        place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 73, 17);
+        place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 86, 17);
     RBStabV = place(new QRadioButton(QStringLiteral("Stab V :[°]"), GB_Stab), "RBStabV", 184, 24, 73, 17);
     RBStabCroix->setChecked(true);
     BFinS = place(new QPushButton(QStringLiteral("OK"), GB_Stab), "BFinS", 288, 160, 41, 49);
@@ -182,7 +182,7 @@ void MainWindow::buildControls() {
     label3->setWordWrap(true);
     setFontLook(label3, 8, true);
     auto* label9 =
-        place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 56, 30);
+        place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 68, 30);
     label9->setWordWrap(true);
     setColour(label9, QPalette::WindowText, Qt::blue);
     LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 13);

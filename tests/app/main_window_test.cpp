@@ -13,6 +13,7 @@
 
 #include "app/about_box.h"
 #include "app/panel_grid.h"
+#include "app/plan_image.h"
 #include "window_fixture.h"
 
 using testing_app::Window;
@@ -183,6 +184,30 @@ private slots:
         QVERIFY(w.find<QLabel>("PPremier")->isVisible());
         QVERIFY(w.find<QWidget>("PGraph")->isVisible());
         QVERIFY(w.drawings() > 0);
+    }
+
+    void drawsThePlanformOnTheImage() {
+        Window w;
+        w.enterWorkedExample();
+        const QImage& image = w.window().findChild<app::PlanImage*>(QStringLiteral("I_Plan"))->image();
+        QCOMPARE(image.size(), QSize(489, 433));
+        // The wing's outline in black and the CG mark in blue somewhere on the white image.
+        int black = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                black += c == QColor(Qt::black);
+                blue += c == QColor(Qt::blue);
+            }
+        QVERIFY(black > 100);
+        QVERIFY(blue > 10);
+        QCOMPARE(w.find<QPlainTextEdit>("MemoLegendeFoyer")->toPlainText().split(QLatin1Char('\n')).last(),
+                 QStringLiteral("   _ __ _ __Foyer général _ __ _ __ _ __"));
+        // The picture of the whole window, for the README when asked for.
+        const QPixmap shot = w.window().grab();
+        QVERIFY(shot.width() >= 1015);
+        if (const QByteArray path = qgetenv("TARVIK_SCREENSHOT"); !path.isEmpty())
+            QVERIFY(shot.save(QString::fromLocal8Bit(path)));
     }
 
     void gridChangesCountOnlyAfterOk() {

@@ -1,0 +1,66 @@
+// One recompute event in the window, as a slider drag makes them: computation, result texts,
+// report, drawing and the repaint of the drawing area. A drag must stay far under a 60 Hz frame.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "app/main_window.h"
+#include "app/panel_grid.h"
+#include "app/plan_image.h"
+#include "app/platform.h"
+
+namespace {
+
+struct SilentDialogs final : app::Dialogs {
+    void message(QWidget*, const QString&, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+void BM_SliderRecomputeEvent(benchmark::State& state) {
+    QTemporaryDir dir;
+    QFile catalogue(dir.filePath(QStringLiteral("Profils.cmo")));
+    if (!catalogue.open(QIODevice::WriteOnly)) return state.SkipWithError("no catalogue");
+    catalogue.write("PassePartout;-3;-0.07;1;\r\n");
+    catalogue.close();
+    SilentDialogs dialogs;
+    app::MainWindow window(QStringLiteral("Tarvik1_3b"), dir.path(), dialogs);
+    window.show();
+
+    auto* wing = window.findChild<app::PanelGridWidget*>(QStringLiteral("GAile"));
+    auto* stab = window.findChild<app::PanelGridWidget*>(QStringLiteral("GStab"));
+    const char* wingRows[][4] = {{"600", "220", "200", "10"}, {"400", "200", "140", "40"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) wing->setText(c + 1, r + 1, QString::fromLatin1(wingRows[r][c]));
+    const char* stabRow[] = {"300", "120", "90", "20"};
+    for (int c = 0; c < 4; ++c) stab->setText(c + 1, 1, QString::fromLatin1(stabRow[c]));
+    window.findChild<QLineEdit*>(QStringLiteral("E_BaBa"))->setText(QStringLiteral("900"));
+    window.findChild<QRadioButton*>(QStringLiteral("RBStabT"))->click();  // full update
+
+    auto* lift = window.findChild<QScrollBar*>(QStringLiteral("SBcZ"));
+    auto* image = window.findChild<app::PlanImage*>(QStringLiteral("I_Plan"));
+    int step = 0;
+    for (auto _ : state) {
+        lift->setValue(60 + (step++ & 1));  // as the thumb moves: the change handler runs
+        image->repaint();
+    }
+}
+BENCHMARK(BM_SliderRecomputeEvent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
