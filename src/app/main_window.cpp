@@ -15,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -530,14 +529,7 @@ void MainWindow::MenuEnregistrerClick() {
     model.stabRows = files::RowsToSave(GStab->texts());
     const std::string bytes = files::WriteModelFile(model);
 
-    // The old file is replaced only once the new one is completely written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        file.cancelWriting();
-        throw aero::Error(aero::withText(model::msg::FileUnwritable, str(path)));
-    }
+    SaveFileBytes(path, bytes);
 }
 
 void MainWindow::MenuNouveauClick() {

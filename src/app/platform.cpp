@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "aero/error.h"
 #include "calc/scrollbar.h"
+#include "model/text_file.h"
 
 namespace app {
 
@@ -151,6 +154,18 @@ bool SetSliderMax(QScrollBar& bar, int max) { return apply(bar, &calc::ScrollBar
 bool SetSliderMin(QScrollBar& bar, int min) { return apply(bar, &calc::ScrollBar::setMin, min); }
 bool SetSliderPosition(QScrollBar& bar, int position) {
     return apply(bar, &calc::ScrollBar::setPosition, position);
+}
+
+void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunction& write) {
+    QSaveFile file(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (write ? write(file, bytes.data(), size) : file.write(bytes.data(), size)) == size &&
+                         file.commit();
+    if (!written) {
+        file.cancelWriting();
+        throw aero::Error(aero::withText(model::msg::FileUnwritable, path.toStdString()));
+    }
 }
 
 void StandardDialogs::message(QWidget* parent, const QString& title, const QString& text) {

@@ -8,6 +8,10 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
+#include <string_view>
+
+class QIODevice;
 
 class QScrollBar;
 class QWidget;
@@ -29,6 +33,12 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 bool SetSliderMax(QScrollBar& bar, int max);
 bool SetSliderMin(QScrollBar& bar, int min);
 bool SetSliderPosition(QScrollBar& bar, int position);
+
+// Writes `bytes` as the whole of the file at `path`, replacing it only once everything is written:
+// a write that fails leaves the old file as it was. Throws aero::Error naming the file. `write` is the
+// one place a byte reaches the disk, replaceable to make a write fail on purpose.
+using WriteFunction = std::function<qint64(QIODevice& file, const char* data, qint64 size)>;
+void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunction& write = {});
 
 // Modal boxes and file dialogs. The window asks through this, so tests put answers in place of a user.
 class Dialogs {

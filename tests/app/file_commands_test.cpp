@@ -193,6 +193,23 @@ private slots:
         QCOMPARE(w.dialogs().errors.size(), 2);
     }
 
+    void aModelThatVanishesAfterTheDialogIsReported() {
+        Window w;
+        const QString path = QDir(w.dir()).filePath(QStringLiteral("Voilures/parti.ail"));
+        writeAll(
+            path,
+            "Parti\r\nPassePartout\r\n1000\r\n400;200;180;10;\r\nStab\r\n180\r\n1000\r\n150;120;90;15;\r\n");
+        w.dialogs().afterChoice = [path] { QFile::remove(path); };
+        w.dialogs().openAnswers << path;
+        w.trigger("Ouvrir1");
+        QCOMPARE(w.dialogs().errors.size(), 1);
+        QCOMPARE(w.dialogs().errors[0].text, QStringLiteral("Fichier introuvable : ") + path);
+        // Still usable: the tail-type buttons compute on the cleared model.
+        w.click("RBStabT");
+        QCOMPARE(w.dialogs().errors.size(), 1);
+        QCOMPARE(w.drawings(), 1);
+    }
+
     void aFailedSaveLeavesTheOldFileAsItWas() {
         Window w;
         w.enterWorkedExample();

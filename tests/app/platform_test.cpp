@@ -1,8 +1,11 @@
 #include "app/platform.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aero/error.h"
@@ -81,6 +84,31 @@ private slots:
         }
         QCOMPARE(bar.minimum(), 10);
         QCOMPARE(bar.maximum(), 60);
+    }
+
+    void aWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("model.ail"));
+        app::SaveFileBytes(path, "old model\r\n");
+        // The disk fills after a few bytes.
+        const app::WriteFunction diskFull = [](QIODevice& file, const char* data, qint64 size) -> qint64 {
+            return file.write(data, qMin<qint64>(size, 4)) == size ? size : -1;
+        };
+        try {
+            app::SaveFileBytes(path, "a new model, longer than four bytes\r\n", diskFull);
+            QFAIL("a failed write was taken for a save");
+        } catch (const aero::Error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Erreur d'écriture : ") + path);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old model\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("model.ail")});
+        // And a save that works replaces it whole.
+        app::SaveFileBytes(path, "new\r\n");
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new\r\n"));
     }
 
     void picturesArePaintedPixelForPixel() {

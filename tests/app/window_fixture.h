@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
@@ -28,6 +29,8 @@ struct FakeDialogs final : app::Dialogs {
     QStringList saveAnswers;
     int unexpectedDialogs = 0;
     QStringList folders;
+    // Runs after the user chose, before the window gets the answer (a file vanishing meanwhile).
+    std::function<void()> afterChoice;
 
     void message(QWidget*, const QString& title, const QString& text) override {
         messages.append({title, text});
@@ -36,6 +39,7 @@ struct FakeDialogs final : app::Dialogs {
     QString openFileName(QWidget*, const QString& folder, const QString&) override {
         folders << folder;
         if (openAnswers.isEmpty()) return ++unexpectedDialogs, QString();
+        if (afterChoice) afterChoice();
         return openAnswers.takeFirst();
     }
     QString saveFileName(QWidget*, const QString& folder, const QString&) override {
