@@ -1,0 +1,57 @@
+#include "calc/polar.h"
+
+#include <algorithm>
+
+#include "aero/error.h"
+#include "aero/real.h"
+
+namespace calc {
+
+std::optional<std::size_t> BestGlideIndex(const std::vector<PolarPoint>& points) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!best || points[i].glideRatio > points[*best].glideRatio) best = i;
+    return best;
+}
+
+std::optional<std::size_t> MinSinkIndex(const std::vector<PolarPoint>& points) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!best || points[i].sinkMs < points[*best].sinkMs) best = i;
+    return best;
+}
+
+Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
+                   const PolarRun& run) {
+    Polar polar;
+    for (int position = inputs.liftSlider.Min; position <= inputs.liftSlider.Max; ++position) {
+        PlainControls controls = inputs;
+        controls.liftSlider.Position = position;
+        Results results;
+        RunValues values;
+        try {
+            run(wing, stab, controls, results, values);
+            const aero::Real speed = values.trim.TrueAirSpeed;
+            PolarPoint point;
+            point.position = controls.liftSlider.Position;
+            point.cz = values.performance.ProfileCz;
+            point.speedKmh = (speed * 3.6).value();
+            point.sinkMs = (speed / values.performance.GlideRatio).value();
+            point.glideRatio = values.performance.GlideRatio;
+            point.dihedralDeg = values.trim.LongitudinalDihedral;
+            polar.points.push_back(point);
+        } catch (const aero::Error& error) {
+            ++polar.skipped;
+            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
+                polar.skipReasons.end())
+                polar.skipReasons.emplace_back(error.what());
+        }
+    }
+    for (std::size_t i = 0; i < polar.points.size(); ++i)
+        if (polar.points[i].position == inputs.liftSlider.Position) polar.current = i;
+    polar.bestGlide = BestGlideIndex(polar.points);
+    polar.minSink = MinSinkIndex(polar.points);
+    return polar;
+}
+
+}  // namespace calc

@@ -1,0 +1,50 @@
+#pragma once
+// The speed polar: the one computation run at every position of the lift slider, on copies of the
+// window's inputs, so nothing the user sees moves. Sink rate and longitudinal dihedral against speed.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/plain_controls.h"
+#include "calc/run.h"
+#include "model/panels.h"
+
+namespace calc {
+
+struct PolarPoint {
+    int position = 0;       // of the lift slider
+    double cz = 0;          // airfoil lift coefficient
+    double speedKmh = 0;    // true airspeed
+    double sinkMs = 0;      // speed / glide ratio
+    double glideRatio = 0;  // of the wing
+    double dihedralDeg = 0;
+};
+
+struct Polar {
+    std::vector<PolarPoint> points;  // in slider order
+    // Positions whose run failed, and each distinct message, in the order first met.
+    int skipped = 0;
+    std::vector<std::string> skipReasons;
+    // Indices into points.
+    std::optional<std::size_t> current;    // the slider's own position
+    std::optional<std::size_t> bestGlide;  // largest glide ratio, the first of equals
+    std::optional<std::size_t> minSink;    // smallest sink rate, the first of equals
+};
+
+// The computation run, replaceable to make chosen positions fail.
+using PolarRun = std::function<void(const model::PanelTable& wing, const model::PanelTable& stab,
+                                    RunControls& controls, Results& results, RunValues& values)>;
+
+// Runs the computation for every position from the lift slider's minimum to its maximum as `inputs`
+// hold them (the range of the last computation). `inputs` itself is left as it is.
+Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
+                   const PolarRun& run = RunComputation);
+
+// Indices of the largest glide ratio and of the smallest sink rate, the first of equals.
+std::optional<std::size_t> BestGlideIndex(const std::vector<PolarPoint>& points);
+std::optional<std::size_t> MinSinkIndex(const std::vector<PolarPoint>& points);
+
+}  // namespace calc

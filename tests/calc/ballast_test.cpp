@@ -1,0 +1,46 @@
+#include "calc/ballast.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Ballast, GramsAndTotalMassOrTheReasonWhyNot) {
+    struct Case {
+        const char* name;
+        const char* measured;
+        const char* place;
+        const char* mass;
+        std::optional<double> target;
+        std::optional<double> grams;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        // 1000 g balancing at 100 mm, wanted at 90 mm: lead 200 mm in front of the leading edge.
+        // 1000 x (100 - 90) / (90 + 200) = 34.48 g
+        {"nose weight", "100", "-200", "1000", 90.0, 1000.0 * 10 / 290, {}},
+        {"tail weight", "80", "600", "1000", 90.0, 1000.0 * 10 / 510, {}},
+        {"already in place", "90", "-200", "1000", 90.0, 0.0, {}},
+        {"decimals and spaces", " 95.5", "-10.", "500", 90.0, 500 * 5.5 / 100, {}},
+        {"wrong side", "100", "300", "1000", 90.0, std::nullopt, calc::msg::BallastWrongSide},
+        {"at the target", "100", "90", "1000", 90.0, std::nullopt, calc::msg::BallastAtTarget},
+        {"not computed", "100", "-200", "1000", std::nullopt, std::nullopt, calc::msg::BallastNoTarget},
+        {"empty measure", "", "-200", "1000", 90.0, std::nullopt, calc::msg::BallastMeasured},
+        {"decimal comma", "100", "-2,5", "1000", 90.0, std::nullopt, calc::msg::BallastPlace},
+        {"no mass", "100", "-200", "", 90.0, std::nullopt, calc::msg::BallastMass},
+        {"zero mass", "100", "-200", "0", 90.0, std::nullopt, calc::msg::BallastMass},
+        {"overflow", "1e308", "-1e-300", "1e308", 1e-300, std::nullopt, "Débordement en virgule flottante"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const calc::Ballast b = calc::ComputeBallast(c.measured, c.place, c.mass, c.target);
+        EXPECT_EQ(b.message, c.message);
+        ASSERT_EQ(b.grams.has_value(), c.grams.has_value());
+        ASSERT_EQ(b.totalMass.has_value(), c.grams.has_value());
+        if (c.grams) {
+            EXPECT_NEAR(*b.grams, *c.grams, 1e-9);
+            EXPECT_NEAR(*b.totalMass, *b.grams + std::stod(c.mass), 1e-9);
+        }
+    }
+}
+
+}  // namespace

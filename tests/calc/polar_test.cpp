@@ -1,0 +1,125 @@
+#include "calc/polar.h"
+
+#include <gtest/gtest.h>
+
+#include "aero/error.h"
+
+namespace {
+
+using calc::PlainControls;
+using calc::PolarPoint;
+
+model::PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
+    model::PanelTable t;
+    int r = 0;
+    for (const auto& row : rows) {
+        ++r;
+        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
+    }
+    t(0, 0) = r;
+    return t;
+}
+
+struct ExampleGlider : testing::Test {
+    model::PanelTable wing = tableOf({{600, 220, 200, 10}, {400, 200, 140, 40}});
+    model::PanelTable stab = tableOf({{300, 120, 90, 20}});
+    PlainControls inputs;
+
+    ExampleGlider() {
+        inputs.distance = "900";
+        inputs.mass = "1000";
+        inputs.profile = {{"Clark Y", "-3.5", "-0.08", "1.2"}};
+        // As the window stands after a computation: the slider's range set from the airfoil.
+        calc::Results results;
+        calc::RunValues values;
+        calc::RunComputation(wing, stab, inputs, results, values);
+    }
+};
+
+TEST_F(ExampleGlider, EveryPointIsTheRunAtThatSliderPosition) {
+    const PlainControls before = inputs;
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+    ASSERT_EQ(inputs.liftSlider.Min, 10);
+    ASSERT_EQ(inputs.liftSlider.Max, 120);
+    ASSERT_EQ(polar.points.size(), 111u);
+    EXPECT_EQ(polar.skipped, 0);
+    for (const PolarPoint& p : polar.points) {
+        SCOPED_TRACE(p.position);
+        PlainControls controls = before;
+        controls.liftSlider.setPosition(p.position);
+        calc::Results results;
+        calc::RunValues values;
+        calc::RunComputation(wing, stab, controls, results, values);
+        EXPECT_EQ(p.cz, p.position / 100.0);
+        EXPECT_EQ(p.speedKmh, values.trim.TrueAirSpeed * 3.6);
+        EXPECT_EQ(p.glideRatio, values.performance.GlideRatio);
+        EXPECT_EQ(p.sinkMs, values.trim.TrueAirSpeed / values.performance.GlideRatio);
+        EXPECT_EQ(p.dihedralDeg, values.trim.LongitudinalDihedral);
+    }
+    // Slower as the lift coefficient grows.
+    EXPECT_GT(polar.points.front().speedKmh, polar.points.back().speedKmh);
+    // The window's inputs are untouched, the slider's position included.
+    EXPECT_EQ(inputs.liftSlider, before.liftSlider);
+    EXPECT_EQ(inputs.report, before.report);
+    EXPECT_EQ(inputs.texts, before.texts);
+    ASSERT_TRUE(polar.current);
+    EXPECT_EQ(polar.points[*polar.current].position, 70);
+    ASSERT_TRUE(polar.bestGlide && polar.minSink);
+    for (const PolarPoint& p : polar.points) {
+        EXPECT_LE(p.glideRatio, polar.points[*polar.bestGlide].glideRatio);
+        EXPECT_GE(p.sinkMs, polar.points[*polar.minSink].sinkMs);
+    }
+}
+
+TEST_F(ExampleGlider, AFailingPositionIsSkippedAndCounted) {
+    // Every fifth position fails as a run can: with the program's own message.
+    const calc::PolarRun failingRun = [](const model::PanelTable& w, const model::PanelTable& s,
+                                         calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
+        if (c.liftSliderPosition() % 5 == 0) throw aero::Error(aero::msg::DivisionByZero);
+        calc::RunComputation(w, s, c, r, v);
+    };
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs, failingRun);
+    EXPECT_EQ(polar.skipped, 23);  // 10, 15, ..., 120
+    EXPECT_EQ(polar.points.size(), 111u - 23u);
+    EXPECT_EQ(polar.skipReasons, std::vector<std::string>{std::string(aero::msg::DivisionByZero)});
+    for (const PolarPoint& p : polar.points) EXPECT_NE(p.position % 5, 0);
+    EXPECT_FALSE(polar.current);  // 70 failed
+}
+
+TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
+    inputs.mass = "x";
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+    EXPECT_TRUE(polar.points.empty());
+    EXPECT_EQ(polar.skipped, 111);
+    EXPECT_EQ(polar.skipReasons,
+              std::vector<std::string>{"'x' n'est pas une valeur en virgule flottante correcte"});
+    EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
+}
+
+TEST(PolarMarks, BestGlideAndMinimumSink) {
+    auto points = [](std::initializer_list<std::pair<double, double>> glideAndSink) {
+        std::vector<PolarPoint> out;
+        for (auto [glide, sink] : glideAndSink) out.push_back({0, 0, 0, sink, glide, 0});
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<PolarPoint> points;
+        std::optional<std::size_t> bestGlide;
+        std::optional<std::size_t> minSink;
+    };
+    const Case cases[] = {
+        {"none", {}, std::nullopt, std::nullopt},
+        {"one", points({{10, 0.5}}), 0, 0},
+        {"peak inside", points({{10, 0.6}, {14, 0.5}, {12, 0.45}, {9, 0.5}}), 1, 2},
+        {"rising to the end", points({{8, 0.9}, {9, 0.8}, {11, 0.7}}), 2, 2},
+        {"equals: the first", points({{12, 0.5}, {12, 0.5}}), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(calc::BestGlideIndex(c.points), c.bestGlide);
+        EXPECT_EQ(calc::MinSinkIndex(c.points), c.minSink);
+    }
+}
+
+}  // namespace
