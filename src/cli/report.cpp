@@ -81,6 +81,8 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
                 optionsEnded = true;
             } else if (a == "--json") {
                 o.json = true;
+            } else if (a == "--polar") {
+                o.polar = true;
             } else if (a == "-h" || a == "--help") {
                 o.help = true;
             } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg") {
@@ -108,7 +110,8 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
             haveModel = true;
         }
     }
-    if (!haveModel && !o.help) parsed.error = msg::NoModel;
+    if (o.json && o.polar) parsed.error = msg::JsonOrPolar;
+    if (!haveModel && !o.help && parsed.error.empty()) parsed.error = msg::NoModel;
     return parsed;
 }
 
@@ -148,6 +151,14 @@ std::string JsonReport(const HeadlessWindow& window) {
     return top.str() + '\n';
 }
 
+std::string PolarCsv(const calc::Polar& polar) {
+    std::string out = "cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg\n";
+    for (const calc::PolarPoint& p : polar.points)
+        out += JsonNumber(p.cz) + ',' + JsonNumber(p.speedKmh) + ',' + JsonNumber(p.sinkMs) + ',' +
+               JsonNumber(p.glideRatio) + ',' + JsonNumber(p.dihedralDeg) + '\n';
+    return out;
+}
+
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const Parsed parsed = ParseArguments(arguments);
     if (!parsed.error.empty()) {
@@ -174,6 +185,17 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         }
         err << Program << ": " << e.what() << '\n';
         return ExitUsageOrFileError;
+    }
+    if (options.polar) {
+        const calc::Polar polar =
+            calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
+        if (polar.skipped > 0) {
+            err << Program << ": " << aero::withText(msg::PolarSkipped, std::to_string(polar.skipped));
+            for (const std::string& reason : polar.skipReasons) err << " ; " << reason;
+            err << '\n';
+        }
+        out << PolarCsv(polar);
+        return ExitOk;
     }
     out << (options.json ? JsonReport(*window) : TextReport(*window));
     return ExitOk;

@@ -5,6 +5,7 @@
 //   arguments -> Options -> catalogue -> HeadlessWindow -> OpenModelFile (full update, CG slider 13)
 //     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
 //     -> --svg: the planform as the window last drew it
+//     -> --polar: the computation at every lift-slider position, as CSV
 
 #include <iosfwd>
 #include <optional>
@@ -12,13 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/polar.h"
 #include "cli/headless.h"
 
 namespace cli {
 
 namespace msg {
 inline constexpr std::string_view Usage =
-    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json] [--svg FILE] MODEL.ail";
+    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json | --polar] [--svg FILE] MODEL.ail";
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
@@ -26,6 +28,10 @@ inline constexpr std::string_view BadCgPosition = "--cg attend une position enti
 inline constexpr std::string_view BadCzPosition = "--cz attend une position entière, pas « %s »";
 inline constexpr std::string_view NoModel = "il manque le fichier du modèle";
 inline constexpr std::string_view ExtraModel = "un seul fichier de modèle à la fois : « %s » est en trop";
+inline constexpr std::string_view JsonOrPolar =
+    "--json et --polar ne vont pas ensemble : choisissez l'un des deux";
+// %s is replaced by the number of positions, then by the reason.
+inline constexpr std::string_view PolarSkipped = "%s positions du curseur sans résultat";
 }  // namespace msg
 
 inline constexpr int ExitOk = 0;
@@ -37,6 +43,7 @@ struct Options {
     std::optional<int> cgPosition;             // default: where Open leaves it
     std::optional<int> czPosition;             // default: where start-up leaves it
     bool json = false;
+    bool polar = false;                  // the speed polar as CSV instead of the report
     std::optional<std::string> svgPath;  // where to write the planform
     bool help = false;
     std::string modelPath;
@@ -55,6 +62,10 @@ std::string TextReport(const HeadlessWindow& window);
 // One JSON object: every shared result and working value by name, the second balance under
 // "secondTrim", the field texts by control name, "PBFinesse", the two sliders and the report.
 std::string JsonReport(const HeadlessWindow& window);
+
+// The speed polar at the sliders as they stand: a header line, then one line a lift-slider position,
+// cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg, numbers that read back to the same double.
+std::string PolarCsv(const calc::Polar& polar);
 
 // The whole command; returns the exit code. `arguments` excludes the program name.
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

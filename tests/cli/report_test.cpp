@@ -277,6 +277,37 @@ TEST_F(ReportCommand, JsonHoldsEveryValueExactlyWithTheSameTexts) {
     EXPECT_EQ(j["SBcZ"]["Position"].number(), 65);
 }
 
+TEST_F(ReportCommand, PolarPrintsTheRunAtEveryLiftPositionAsCsv) {
+    const Outcome polar = run({"--polar", "--cg", "10", WorkedExample.string()});
+    ASSERT_EQ(polar.code, 0) << polar.err;
+    const auto lines = linesOf(polar.out);
+    ASSERT_EQ(lines.size(), 1u + 91u);  // positions 10 to 100 for a maximum lift coefficient of 1
+    EXPECT_EQ(lines[0], "cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg");
+
+    // Each line is the window at that lift position, read back to the same doubles.
+    cli::HeadlessWindow window(catalogue::LoadCatalogueFile(dir.path() / "absent"));
+    files::OpenModelFile(WorkedExample, window.catalogue, window);
+    window.setCgSliderPosition(10);
+    for (int position : {10, 55, 70, 100}) {
+        SCOPED_TRACE(position);
+        window.setLiftSliderPosition(position);
+        std::istringstream line(lines[position - 9]);
+        std::vector<double> numbers;
+        for (std::string field; std::getline(line, field, ',');) numbers.push_back(std::stod(field));
+        ASSERT_EQ(numbers.size(), 5u);
+        const double speed = window.values.trim.TrueAirSpeed;
+        EXPECT_EQ(numbers[0], position / 100.0);
+        EXPECT_EQ(numbers[1], speed * 3.6);
+        EXPECT_EQ(numbers[2], speed / window.values.performance.GlideRatio);
+        EXPECT_EQ(numbers[3], window.values.performance.GlideRatio);
+        EXPECT_EQ(numbers[4], window.values.trim.LongitudinalDihedral);
+    }
+
+    const Outcome both = run({"--polar", "--json", WorkedExample.string()});
+    EXPECT_EQ(both.code, 2);
+    EXPECT_NE(both.err.find("--json et --polar"), std::string::npos) << both.err;
+}
+
 TEST_F(ReportCommand, JsonEscapesTheTextsOfTheFile) {
     // Quote, backslash, tab and a control byte in the name; Windows-1252 accents come out as UTF-8.
     const auto file = model("nom.ail", {"Le \"Grand\" \\ A\t1\x01 \xC9t\xE9", "PassePartout", "1000",
@@ -314,7 +345,8 @@ TEST_F(ReportCommand, SvgHoldsThePlanformAtTheWindowsScale) {
     std::ifstream in(svg);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_TRUE(text.starts_with("<?xml")) << text.substr(0, 80);
-    EXPECT_NE(text.find("points=\"10.5,50.5 210.5,53.5 210.5,120.5 10.5,123.5 10.5,50.5\""), std::string::npos)
+    EXPECT_NE(text.find("points=\"10.5,50.5 210.5,53.5 210.5,120.5 10.5,123.5 10.5,50.5\""),
+              std::string::npos)
         << text;
     EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
 }
