@@ -10,6 +10,8 @@ class QPlainTextEdit;
 namespace app {
 
 class AboutBox final : public QDialog {
+    Q_OBJECT
+
 public:
     AboutBox(const QString& title, QWidget* parent);
 

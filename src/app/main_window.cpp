@@ -24,9 +24,12 @@
 #include "aero/real.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
+#include "app/ballast_dialog.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/polar_window.h"
+#include "calc/polar.h"
 #include "model/grid_entry.h"
 #include "model/numbers.h"
 #include "model/text_file.h"
@@ -328,6 +331,10 @@ void MainWindow::buildMenu() {
     action(MPlus, "Cacher1", QStringLiteral("Cacher"), &MainWindow::Cacher1Click);
     MPlus->setEnabled(false);
     MPlus->menuAction()->setEnabled(false);
+    QMenu* outils = menuBar()->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName(QStringLiteral("MOutils"));
+    action(outils, "MPolaire", QStringLiteral("Polaire des vitesses"), &MainWindow::MPolaireClick);
+    action(outils, "MLest", QStringLiteral("Lest..."), &MainWindow::MLestClick);
     QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Aide1"));
     QAction* about = aide->addAction(QStringLiteral("A Propos"));
@@ -406,9 +413,13 @@ void MainWindow::fullUpdate() {
 void MainWindow::recompute() {
     BCalculClick();
     BTraceClick();
+    followRecompute();
 }
 
-void MainWindow::BCalculClick() { calc::RunComputation(wingPanels_, stabPanels_, *this, results_, values_); }
+void MainWindow::BCalculClick() {
+    calc::RunComputation(wingPanels_, stabPanels_, *this, results_, values_);
+    computed_ = true;
+}
 
 void MainWindow::BTraceClick() {
     PGraph->show();
@@ -552,6 +563,8 @@ void MainWindow::MenuNouveauClick() {
     PGraph->hide();
     MemoPlus->clear();
     setWindowTitle(title_);
+    computed_ = false;
+    followRecompute();
     // The slider's recompute on the emptied model may have enabled them again: a new model starts
     // with them disabled whatever the slider did.
     disableRunControls();
@@ -566,6 +579,43 @@ void MainWindow::MAfFichClick() {
     QStringList text;
     for (const std::string& line : lines) text << qt(line);
     MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void MainWindow::MPolaireClick() {
+    if (!polar_) polar_ = new PolarWindow(this);
+    polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    polar_->present();
+}
+
+void MainWindow::MLestClick() {
+    if (!ballast_)
+        ballast_ = new BallastDialog(
+            [this] {
+                return BallastDialog::Context{
+                    str(E_Masse->text()), computed_ ? std::optional<double>(results_.CgMm) : std::nullopt};
+            },
+            this);
+    ballast_->present();
+}
+
+// The tool windows that are open follow every recompute.
+void MainWindow::followRecompute() {
+    if (polar_ && polar_->isVisible())
+        polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    if (ballast_ && ballast_->isVisible()) ballast_->refresh();
+}
+
+calc::PlainControls MainWindow::inputsNow() const {
+    calc::PlainControls c;
+    c.gliderNameText = gliderName();
+    c.mass = massText();
+    c.distance = distanceText();
+    c.vAngle = vAngleText();
+    c.tail = tailType();
+    c.cgSlider = {SBCdG->minimum(), SBCdG->maximum(), SBCdG->value()};
+    c.liftSlider = {SBcZ->minimum(), SBcZ->maximum(), SBcZ->value()};
+    c.profile = currentProfile();
+    return c;
 }
 
 void MainWindow::setCurrentProfile(const model::ProfileRecord& profile) {

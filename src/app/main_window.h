@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 
+#include "calc/plain_controls.h"
 #include "calc/run.h"
 #include "calc/values.h"
 #include "catalogue/catalogue.h"
@@ -40,7 +41,9 @@ class QTableWidget;
 namespace app {
 
 class AboutBox;
+class BallastDialog;
 class Dialogs;
+class PolarWindow;
 class PanelGridWidget;
 class PlanImage;
 
@@ -57,6 +60,8 @@ public:
     const model::PanelTable& stabPanels() const { return stabPanels_; }
     const view::Plan& plan() const { return plan_; }
     AboutBox& aboutBox() const { return *about_; }
+    // The inputs as the computation reads them now, the sliders' ranges included, as plain values.
+    calc::PlainControls inputsNow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +97,9 @@ private:
     void MenuEnregistrerClick();
     void MenuNouveauClick();
     void MAfFichClick();
+    void MPolaireClick();
+    void MLestClick();
+    void followRecompute();
 
     void clearModel();
     void setCurrentProfile(const model::ProfileRecord& profile);
@@ -134,6 +142,7 @@ private:
     calc::Results results_;
     calc::RunValues values_;
     view::Plan plan_;
+    bool computed_ = false;  // a computation ran to its end since start-up or the last New
     std::size_t legendShown_ = 0;
     std::size_t foyerLegendShown_ = 0;
 
@@ -176,6 +185,8 @@ private:
     QPlainTextEdit* MemoPlus = nullptr;
     QMenu* MPlus = nullptr;
     AboutBox* about_ = nullptr;
+    PolarWindow* polar_ = nullptr;
+    BallastDialog* ballast_ = nullptr;
 };
 
 }  // namespace app

@@ -18,6 +18,8 @@ class QLineEdit;
 namespace app {
 
 class PanelGridWidget final : public QFrame {
+    Q_OBJECT
+
 public:
     // `name` is the grid's object name; its cells are named name_column_row.
     PanelGridWidget(const QString& name, QWidget* parent);

@@ -9,6 +9,8 @@
 namespace app {
 
 class PlanImage final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PlanImage(QWidget* parent);
 

@@ -1,0 +1,164 @@
+#include "app/polar_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "model/format.h"
+
+namespace app {
+
+namespace {
+
+QString number(double value, int digits) {
+    return QString::fromStdString(model::FormatGeneral(value, digits));
+}
+
+QString markLine(const QString& name, const calc::PolarPoint& p) {
+    return QStringLiteral("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")
+        .arg(name, number(p.glideRatio, 3), number(p.speedKmh, 3), number(p.sinkMs, 2),
+             number(p.dihedralDeg, 2));
+}
+
+QScatterSeries* mark(QChart* chart, const QString& name, const QColor& colour, qreal size) {
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->setColor(colour);
+    series->setMarkerSize(size);
+    chart->addSeries(series);
+    return series;
+}
+
+void attach(QChart* chart, QValueAxis* x, QValueAxis* y) {
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+QValueAxis* axis(const QString& title) {
+    auto* a = new QValueAxis;
+    a->setTitleText(title);
+    return a;
+}
+
+// A range with a little room around the values, and never empty.
+void fit(QAbstractAxis* a, double low, double high) {
+    const double room = std::max((high - low) * 0.05, 1e-6);
+    a->setRange(low - room, high + room);
+}
+
+}  // namespace
+
+QString PolarMarksText(const calc::Polar& polar) {
+    QStringList lines;
+    if (polar.current) lines << markLine(QStringLiteral("Curseur"), polar.points[*polar.current]);
+    if (polar.bestGlide) lines << markLine(QStringLiteral("Finesse max"), polar.points[*polar.bestGlide]);
+    if (polar.minSink) lines << markLine(QStringLiteral("Chute mini"), polar.points[*polar.minSink]);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PolarSkippedText(const calc::Polar& polar) {
+    if (polar.skipped == 0) return {};
+    QStringList reasons;
+    for (const std::string& reason : polar.skipReasons) reasons << QString::fromStdString(reason);
+    return QStringLiteral("%1 position(s) du curseur laissée(s) de côté : %2")
+        .arg(polar.skipped)
+        .arg(reasons.join(QStringLiteral(" ; ")));
+}
+
+PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FPolaire"));
+    setWindowTitle(QStringLiteral("Polaire des vitesses"));
+    resize(640, 720);
+
+    sinkChart_ = new QChart;
+    sinkChart_->setTitle(QStringLiteral("Taux de chute selon la vitesse"));
+    sink_ = new QLineSeries;
+    sink_->setName(QStringLiteral("Chute [m/s]"));
+    sinkChart_->addSeries(sink_);
+    current_ = mark(sinkChart_, QStringLiteral("Curseur"), Qt::blue, 11);
+    bestGlide_ = mark(sinkChart_, QStringLiteral("Finesse max"), Qt::darkGreen, 11);
+    minSink_ = mark(sinkChart_, QStringLiteral("Chute mini"), QColor(230, 120, 0), 11);
+    auto* sinkAxis = axis(QStringLiteral("Taux de chute [m/s]"));
+    sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
+    attach(sinkChart_, axis(QStringLiteral("Vitesse [km/h]")), sinkAxis);
+
+    dihedralChart_ = new QChart;
+    dihedralChart_->setTitle(QStringLiteral("Vé longitudinal selon la vitesse"));
+    dihedral_ = new QLineSeries;
+    dihedral_->setName(QStringLiteral("Vé longitudinal [°]"));
+    dihedralChart_->addSeries(dihedral_);
+    currentDihedral_ = mark(dihedralChart_, QStringLiteral("Curseur"), Qt::blue, 11);
+    attach(dihedralChart_, axis(QStringLiteral("Vitesse [km/h]")),
+           axis(QStringLiteral("Vé longitudinal [°]")));
+
+    auto* layout = new QVBoxLayout(this);
+    for (QChart* chart : {sinkChart_, dihedralChart_}) {
+        auto* view = new QChartView(chart, this);
+        view->setRenderHint(QPainter::Antialiasing);
+        layout->addWidget(view, 1);
+    }
+    marks_ = new QLabel(this);
+    marks_->setObjectName(QStringLiteral("LMarques"));
+    skipped_ = new QLabel(this);
+    skipped_->setObjectName(QStringLiteral("LLaisses"));
+    skipped_->setWordWrap(true);
+    QPalette red = skipped_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    skipped_->setPalette(red);
+    layout->addWidget(marks_);
+    layout->addWidget(skipped_);
+}
+
+void PolarWindow::showPolar(const calc::Polar& polar) {
+    QList<QPointF> sink;
+    QList<QPointF> dihedral;
+    for (const calc::PolarPoint& p : polar.points) {
+        sink << QPointF(p.speedKmh, p.sinkMs);
+        dihedral << QPointF(p.speedKmh, p.dihedralDeg);
+    }
+    sink_->replace(sink);
+    dihedral_->replace(dihedral);
+    auto markAt = [&polar](QScatterSeries* series, const std::optional<std::size_t>& index, bool onSink) {
+        series->clear();
+        if (!index) return;
+        const calc::PolarPoint& p = polar.points[*index];
+        series->append(p.speedKmh, onSink ? p.sinkMs : p.dihedralDeg);
+    };
+    markAt(current_, polar.current, true);
+    markAt(bestGlide_, polar.bestGlide, true);
+    markAt(minSink_, polar.minSink, true);
+    markAt(currentDihedral_, polar.current, false);
+
+    if (!polar.points.empty()) {
+        auto [slow, fast] = std::minmax_element(
+            sink.begin(), sink.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        auto [least, most] = std::minmax_element(
+            sink.begin(), sink.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        auto [low, high] =
+            std::minmax_element(dihedral.begin(), dihedral.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        for (QChart* chart : {sinkChart_, dihedralChart_})
+            fit(chart->axes(Qt::Horizontal).constFirst(), slow->x(), fast->x());
+        fit(sinkChart_->axes(Qt::Vertical).constFirst(), least->y(), most->y());
+        fit(dihedralChart_->axes(Qt::Vertical).constFirst(), low->y(), high->y());
+    }
+    marks_->setText(PolarMarksText(polar));
+    skipped_->setText(PolarSkippedText(polar));
+}
+
+void PolarWindow::present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/ballast_dialog.h"
+#include "app/polar_window.h"
+#include "calc/ballast.h"
+#include "window_fixture.h"
+
+using testing_app::Window;
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void polarWindowIsOneAndFollowsEveryRecompute() {
+        Window w;
+        w.enterWorkedExample();
+        w.trigger("MPolaire");
+        w.trigger("MPolaire");
+        const auto windows = w.window().findChildren<app::PolarWindow*>();
+        QCOMPARE(windows.size(), 1);
+        app::PolarWindow* polar = windows[0];
+        QVERIFY(polar->isVisible());
+        auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+        const QStringList lines = marks->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Curseur : finesse 15.6 à 29.4 km/h")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("Finesse max : ")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("Chute mini : ")));
+        QCOMPARE(polar->findChild<QLabel*>(QStringLiteral("LLaisses"))->text(), QString());
+
+        // The main window's slider moves: the polar's own mark follows, nothing else of it changes.
+        w.find<QScrollBar>("SBcZ")->setValue(50);
+        const QStringList after = marks->text().split(QLatin1Char('\n'));
+        QVERIFY(after[0] != lines[0]);
+        QCOMPARE(after[1], lines[1]);
+        QCOMPARE(after[2], lines[2]);
+        QCOMPARE(w.find<QScrollBar>("SBcZ")->value(), 50);  // the sweep left the slider alone
+
+        if (const QByteArray path = qgetenv("TARVIK_POLAR_SCREENSHOT"); !path.isEmpty())
+            QVERIFY(polar->grab().save(QString::fromLocal8Bit(path)));
+    }
+
+    void polarSaysWhatWasLeftOut() {
+        Window w;
+        w.enterWorkedExample();
+        w.find<QLineEdit>("E_Masse")->setText(QStringLiteral("x"));  // no key: nothing recomputed yet
+        w.trigger("MPolaire");
+        auto* polar = w.window().findChild<app::PolarWindow*>();
+        QCOMPARE(polar->findChild<QLabel*>(QStringLiteral("LLaisses"))->text(),
+                 QStringLiteral("91 position(s) du curseur laissée(s) de côté : "
+                                "'x' n'est pas une valeur en virgule flottante correcte"));
+        QCOMPARE(polar->findChild<QLabel*>(QStringLiteral("LMarques"))->text(), QString());
+    }
+
+    void ballastFollowsItsFieldsTheMassAndTheComputation() {
+        Window w;
+        w.trigger("MLest");
+        auto* dialog = w.window().findChild<app::BallastDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* result = dialog->findChild<QLabel*>(QStringLiteral("LLest"));
+        QCOMPARE(result->text(),
+                 QString::fromUtf8(calc::msg::BallastNoTarget.data(),
+                                   static_cast<qsizetype>(calc::msg::BallastNoTarget.size())));
+        w.enterWorkedExample();  // CG 91.4 mm (slider at 12)
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_CdGMesure")), QStringLiteral("100"));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_PlaceLest")),
+                         QStringLiteral("-200"));
+        const double target = w.window().results().CgMm;
+        const double grams = 1000 * (100 - target) / (target + 200);
+        QVERIFY(result->text().startsWith(QStringLiteral("Lest : %1 g").arg(grams, 0, 'g', 3)));
+        w.type("E_Masse", QStringLiteral("2000"));
+        QVERIFY(result->text().startsWith(QStringLiteral("Lest : %1 g").arg(2 * grams, 0, 'g', 3)));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LMasse"))->text(), QStringLiteral("2000 g"));
+        // Moving the CG slider moves the target.
+        w.find<QScrollBar>("SBCdG")->setValue(20);
+        QVERIFY(w.window().results().CgMm != target);
+        QVERIFY(!result->text().startsWith(QStringLiteral("Lest : %1 g").arg(2 * grams, 0, 'g', 3)));
+        // After New there is no target again.
+        w.trigger("MenuNouveau");
+        dialog->refresh();
+        QCOMPARE(result->text(),
+                 QString::fromUtf8(calc::msg::BallastNoTarget.data(),
+                                   static_cast<qsizetype>(calc::msg::BallastNoTarget.size())));
+    }
+};
+
+QTEST_MAIN(ToolsTest)
+#include "tools_test.moc"
