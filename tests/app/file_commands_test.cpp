@@ -84,6 +84,11 @@ private slots:
         QVERIFY(w.find<QComboBox>("CBProfils")->isEnabled());
         QCOMPARE(w.dialogs().folders.last(), QDir(w.dir()).filePath(QStringLiteral("Voilures")));
         QCOMPARE(w.find<QLabel>("LRepertoire")->text(), QDir(w.dir()).filePath(QStringLiteral("Voilures")));
+
+        // Saved again, the file is the same to the byte.
+        w.dialogs().saveAnswers << path + QStringLiteral("2.AIL");
+        w.trigger("MenuEnregistrer");
+        QCOMPARE(readAll(path + QStringLiteral("2.AIL")), readAll(path + QStringLiteral(".AIL")));
     }
 
     void savingTakesTheCurrentAirfoilAndEveryTypedRow() {
