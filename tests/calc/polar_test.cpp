@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/panel_tables.h"
 #include "aero/error.h"
 
 namespace {
@@ -9,16 +10,7 @@ namespace {
 using calc::PlainControls;
 using calc::PolarPoint;
 
-model::PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
-    model::PanelTable t;
-    int r = 0;
-    for (const auto& row : rows) {
-        ++r;
-        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
-    }
-    t(0, 0) = r;
-    return t;
-}
+using testing_support::tableOf;
 
 struct ExampleGlider : testing::Test {
     model::PanelTable wing = tableOf({{600, 220, 200, 10}, {400, 200, 140, 40}});

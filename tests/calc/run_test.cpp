@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "../support/panel_tables.h"
 #include "aero/error.h"
 #include "calc/plain_controls.h"
 
@@ -15,16 +16,7 @@ using calc::ResultText;
 using calc::TailType;
 using model::PanelTable;
 
-PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
-    PanelTable t;
-    int r = 0;
-    for (const auto& row : rows) {
-        ++r;
-        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
-    }
-    t(0, 0) = r;
-    return t;
-}
+using testing_support::tableOf;
 
 // The documented example: a two-panel wing, one tail panel, cross tail, 1000 g.
 struct Example {
@@ -51,7 +43,9 @@ struct Example {
 
 struct WorkedExample : testing::Test, Example {};
 
-void expectNear3(double actual, double expected) { EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.005); }
+void expectNear3(double actual, double expected) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.005);
+}
 
 TEST_F(WorkedExample, Values) {
     run();
@@ -217,7 +211,8 @@ TEST(Computation, RectangularWingHasItsChordAsMeanChord) {
     PlainControls controls;
     calc::Results results;
     calc::RunValues values;
-    calc::RunComputation(tableOf({{1000, 200, 200, 0}}), tableOf({{300, 100, 100, 0}}), controls, results, values);
+    calc::RunComputation(tableOf({{1000, 200, 200, 0}}), tableOf({{300, 100, 100, 0}}), controls, results,
+                         values);
     EXPECT_DOUBLE_EQ(results.WingMeanChord, 200);
     EXPECT_NEAR(results.NeutralPointMm, results.NeutralPointFraction * 200, 1e-9);
 }
@@ -250,7 +245,11 @@ TEST_F(WorkedExample, FailuresKeepWhatWasWrittenBefore) {
     } cases[] = {
         {"distance", [](auto& f) { f.controls.distance = "9OO"; },
          "'9OO' n'est pas une valeur en virgule flottante correcte", 2, 0},
-        {"V angle", [](auto& f) { f.controls.tail = TailType::V; f.controls.vAngle = "1,10"; },
+        {"V angle",
+         [](auto& f) {
+             f.controls.tail = TailType::V;
+             f.controls.vAngle = "1,10";
+         },
          "'1,10' n'est pas une valeur en virgule flottante correcte", 3, 0},
         {"alpha0", [](auto& f) { f.controls.profile[1] = ""; },
          "'' n'est pas une valeur en virgule flottante correcte", 9, 0},
@@ -287,7 +286,8 @@ TEST_F(WorkedExample, FailuresKeepWhatWasWrittenBefore) {
             else
                 EXPECT_EQ(v, Old) << name << " should be kept";
         });
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(f.controls.texts[k] != "old", k < c.textsWritten) << "text " << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(f.controls.texts[k] != "old", k < c.textsWritten) << "text " << k;
         EXPECT_EQ(f.controls.gauge, 3);
         EXPECT_TRUE(f.controls.report.empty());
     }
@@ -323,9 +323,11 @@ TEST(Computation, NoInfinityOrNanReachesAResult) {
                                  values);
         } catch (const aero::Error&) {
         }
-        calc::forEachValue(results, [&](const char* name, double v) { EXPECT_TRUE(std::isfinite(v)) << name << " " << x; });
-        calc::forEachValue(values.performance,
-                           [&](const char* name, double v) { EXPECT_TRUE(std::isfinite(v)) << name << " " << x; });
+        calc::forEachValue(
+            results, [&](const char* name, double v) { EXPECT_TRUE(std::isfinite(v)) << name << " " << x; });
+        calc::forEachValue(values.performance, [&](const char* name, double v) {
+            EXPECT_TRUE(std::isfinite(v)) << name << " " << x;
+        });
     }
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/panel_tables.h"
+
 namespace {
 
 using model::PanelTable;
@@ -19,16 +21,7 @@ using view::Point;
 using view::Polyline;
 using view::Rect;
 
-PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
-    PanelTable t;
-    int r = 0;
-    for (const auto& row : rows) {
-        ++r;
-        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
-    }
-    t(0, 0) = r;
-    return t;
-}
+using testing_support::tableOf;
 
 calc::Results resultsOf(double wingSpan, double cgMm = 0, double neutralPointMm = 0, double cgPct = 0) {
     calc::Results r;
