@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -85,13 +86,16 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
                 o.polar = true;
             } else if (a == "-h" || a == "--help") {
                 o.help = true;
-            } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg") {
+            } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg" ||
+                       a == "--template") {
                 if (i + 1 == arguments.size()) return fail(msg::MissingValue, a);
                 const std::string& value = arguments[++i];
                 if (a == "--catalogue") {
                     o.cataloguePath = value;
                 } else if (a == "--svg") {
                     o.svgPath = value;
+                } else if (a == "--template") {
+                    o.templatePath = value;
                 } else if (a == "--cg") {
                     o.cgPosition = model::WholeNumber(value);
                     if (!o.cgPosition || *o.cgPosition < CgMin || *o.cgPosition > CgMax)
@@ -159,7 +163,16 @@ std::string PolarCsv(const calc::Polar& polar) {
     return out;
 }
 
-int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    return std::string(text, std::strftime(text, sizeof text, "%d/%m/%Y", &local));
+}
+
+int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              const TemplateWriter& writeTemplate) {
     const Parsed parsed = ParseArguments(arguments);
     if (!parsed.error.empty()) {
         err << Program << ": " << parsed.error << '\n' << msg::Usage << '\n';
@@ -178,6 +191,12 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
         if (options.svgPath) writeSvg(*options.svgPath, window->plan);
+        if (options.templatePath) {
+            writeTemplate(
+                *options.templatePath,
+                view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
+                                   window->controls.distance, window->controls.gliderNameText, TodayText()));
+        }
     } catch (const aero::Error& e) {
         if (window && window->inComputation()) {
             err << e.what() << '\n';

@@ -6,7 +6,9 @@
 //     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
 //     -> --svg: the planform as the window last drew it
 //     -> --polar: the computation at every lift-slider position, as CSV
+//     -> --template: the 1:1 template of the same drawing, through the TemplateWriter main() gives
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,12 +17,14 @@
 
 #include "calc/polar.h"
 #include "cli/headless.h"
+#include "view/template.h"
 
 namespace cli {
 
 namespace msg {
 inline constexpr std::string_view Usage =
-    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json | --polar] [--svg FILE] MODEL.ail";
+    "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json | --polar] [--svg FILE] "
+    "[--template FILE.pdf] MODEL.ail";
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
@@ -43,8 +47,9 @@ struct Options {
     std::optional<int> cgPosition;             // default: where Open leaves it
     std::optional<int> czPosition;             // default: where start-up leaves it
     bool json = false;
-    bool polar = false;                  // the speed polar as CSV instead of the report
-    std::optional<std::string> svgPath;  // where to write the planform
+    bool polar = false;                       // the speed polar as CSV instead of the report
+    std::optional<std::string> svgPath;       // where to write the planform
+    std::optional<std::string> templatePath;  // where to write the 1:1 template
     bool help = false;
     std::string modelPath;
 };
@@ -67,7 +72,14 @@ std::string JsonReport(const HeadlessWindow& window);
 // cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg, numbers that read back to the same double.
 std::string PolarCsv(const calc::Polar& polar);
 
+// Writes a template to a file; the PDF writer needs Qt, which only the executable links.
+using TemplateWriter = std::function<void(const std::string& path, const view::Template& t)>;
+
+// Today's date as the template's pages show it: "15/12/2026".
+std::string TodayText();
+
 // The whole command; returns the exit code. `arguments` excludes the program name.
-int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              const TemplateWriter& writeTemplate);
 
 }  // namespace cli

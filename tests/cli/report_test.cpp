@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <variant>
 
@@ -42,10 +43,11 @@ std::string slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the built executable in `cwd`.
-Outcome report(const std::vector<std::string>& args, const fs::path& cwd) {
+// Runs the built executable in `cwd`, with `environment` ("NAME=value ...") added to its own.
+Outcome report(const std::vector<std::string>& args, const fs::path& cwd,
+               const std::string& environment = "") {
     const testing_support::TempDir io;
-    std::string command = "cd " + quoted(cwd.string()) + " && " + quoted(TARVIK_REPORT);
+    std::string command = "cd " + quoted(cwd.string()) + " && " + environment + " " + quoted(TARVIK_REPORT);
     for (const auto& a : args) command += " " + quoted(a);
     command += " >" + quoted((io.path() / "out").string()) + " 2>" + quoted((io.path() / "err").string());
     const int status = std::system(command.c_str());
@@ -351,6 +353,22 @@ TEST_F(ReportCommand, SvgHoldsThePlanformAtTheWindowsScale) {
     EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
 }
 
+// The worked example at 1:1 spans 6 columns by 5 rows of A4 pages (worked out in the view tests). A
+// session whose display cannot be reached must not matter: the command draws offscreen.
+TEST_F(ReportCommand, TemplateWritesThePdfWithoutADisplay) {
+    const fs::path pdf = dir.path() / "gabarit.pdf";
+    const Outcome r = report({"--template", pdf.string(), WorkedExample.string()}, dir.path(),
+                             "QT_QPA_PLATFORM=xcb DISPLAY=:99 WAYLAND_DISPLAY=");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, Missing);  // and nothing from Qt
+    const std::string bytes = slurp(pdf);
+    EXPECT_TRUE(bytes.starts_with("%PDF-"));
+    const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
+    EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()),
+              30);
+    EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
+}
+
 TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
     const std::string example = WorkedExample.string();
     const auto cat = dir.write("cat.cmo", "Plat;0;0;0.05;\r\n");
@@ -376,6 +394,21 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
          {"--svg", "absent/plan.svg", example},
          2,
          Missing + p + "Erreur d'écriture : absent/plan.svg\n"},
+        {"template without a file",
+         {example, "--template"},
+         2,
+         p + "l'option --template attend une valeur\n" + usage},
+        {"template into a missing folder",
+         {"--template", "absent/gabarit.pdf", example},
+         2,
+         Missing + p + "Erreur d'écriture : absent/gabarit.pdf\n"},
+        // A kilometre-long wing: 5714286 columns (1 + ceil((1e9 + 25 - 190) / 175)) by 5 rows.
+        {"template of absurd size",
+         {"--template", "gabarit.pdf",
+          model("km.ail", {"n", "PassePartout", "1000", "1000000000;220;200;10;", "Stab", "180", "900",
+                           "300;120;90;20;"})},
+         2,
+         Missing + p + "Le gabarit demanderait 28571430 pages : vérifiez les dimensions\n"},
         {"missing value", {example, "--cg"}, 2, p + "l'option --cg attend une valeur\n" + usage},
         {"cg too high",
          {"--cg", "21", example},
