@@ -17,25 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/panel_tables.h"
 #include "../support/temp_dir.h"
 #include "aero/error.h"
 
 namespace {
 
+using testing_support::tableOf;
 namespace fs = std::filesystem;
 
 constexpr double PointsPerMm = 72 / 25.4;
-
-model::PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
-    model::PanelTable t;
-    int r = 0;
-    for (const auto& row : rows) {
-        ++r;
-        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
-    }
-    t(0, 0) = r;
-    return t;
-}
 
 // The documented example glider, CG 93.38 mm and neutral point 106.9 mm behind the root.
 view::Template exampleTemplate() {

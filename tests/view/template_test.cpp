@@ -10,25 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/panel_tables.h"
 #include "aero/error.h"
 
 namespace {
 
+using testing_support::tableOf;
 using model::PanelTable;
 using view::MmBox;
 using view::MmPoint;
 using view::Stroke;
-
-PanelTable tableOf(std::initializer_list<std::array<double, 4>> rows) {
-    PanelTable t;
-    int r = 0;
-    for (const auto& row : rows) {
-        ++r;
-        for (int c = 1; c <= 4; ++c) t(r, c) = row[c - 1];
-    }
-    t(0, 0) = r;
-    return t;
-}
 
 calc::Results marks(double cgMm, double neutralPointMm) {
     calc::Results r;
