@@ -74,18 +74,57 @@ MmBox boundsOf(const std::vector<MmLine>& lines, const std::vector<MmText>& text
             box.bottom + DrawingPaddingMm};
 }
 
-void addCross(TemplatePage& page, MmPoint centre) {
+// Whether any part of the segment lies in the box (Liang-Barsky).
+bool segmentMeetsBox(MmPoint a, MmPoint b, const MmBox& box) {
+    double enter = 0;
+    double leave = 1;
+    const double d[2] = {b.x - a.x, b.y - a.y};
+    const double low[2] = {box.left - a.x, box.top - a.y};
+    const double high[2] = {box.right - a.x, box.bottom - a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0) {
+            if (low[axis] > 0 || high[axis] < 0) return false;
+            continue;
+        }
+        double t0 = low[axis] / d[axis];
+        double t1 = high[axis] / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// A page is printed only when its window shows some of the drawing: a long tail boom leaves whole
+// rows of blank paper between wing and tail otherwise.
+bool showsDrawing(const MmBox& window, const std::vector<MmLine>& lines, const std::vector<MmText>& texts) {
+    for (const MmLine& line : lines)
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i)
+            if (segmentMeetsBox(line.points[i], line.points[i + 1], window)) return true;
+    for (const MmText& t : texts) {
+        const MmBox box{t.at.x, t.at.y - t.heightMm, t.at.x + estimatedWidth(t), t.at.y + t.heightMm / 4};
+        if (box.left <= window.right && box.right >= window.left && box.top <= window.bottom &&
+            box.bottom >= window.top)
+            return true;
+    }
+    return false;
+}
+
+bool holdsCross(const TemplatePage& page, MmPoint centre) {
     const MmBox& w = page.window;
-    if (centre.x - CrossArmMm < w.left || centre.x + CrossArmMm > w.right || centre.y - CrossArmMm < w.top ||
-        centre.y + CrossArmMm > w.bottom)
-        return;
+    return centre.x - CrossArmMm >= w.left && centre.x + CrossArmMm <= w.right &&
+           centre.y - CrossArmMm >= w.top && centre.y + CrossArmMm <= w.bottom;
+}
+
+void addCross(TemplatePage& page, MmPoint centre) {
     const MmPoint c = OnPaper(page, centre);
     page.lines.push_back({{{c.x - CrossArmMm, c.y}, {c.x + CrossArmMm, c.y}}, Stroke::Cross});
     page.lines.push_back({{{c.x, c.y - CrossArmMm}, {c.x, c.y + CrossArmMm}}, Stroke::Cross});
 }
 
 // Crosses in the middle of every overlap band, two per neighbouring pair, at the same drawing point
-// on both pages.
+// on the pages printed; a cross that no other printed page shares is left out.
 void addCrosses(std::vector<TemplatePage>& pages, const Tiling& tiling) {
     const auto window = [&](int column, int row) { return tiling.windows[row * tiling.columns + column]; };
     std::vector<MmPoint> centres;
@@ -105,8 +144,13 @@ void addCrosses(std::vector<TemplatePage>& pages, const Tiling& tiling) {
             centres.push_back({w.left + 3 * w.width() / 4, y});
         }
     }
-    for (TemplatePage& page : pages)
-        for (const MmPoint& centre : centres) addCross(page, centre);
+    for (const MmPoint& centre : centres) {
+        const auto sharing = std::count_if(
+            pages.begin(), pages.end(), [&centre](const TemplatePage& p) { return holdsCross(p, centre); });
+        if (sharing < 2) continue;
+        for (TemplatePage& page : pages)
+            if (holdsCross(page, centre)) addCross(page, centre);
+    }
 }
 
 std::string pageLabel(int number, int count, int column, int row) {
@@ -201,16 +245,21 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
     const Tiling tiling = TilePages(t.drawing);
     t.columns = tiling.columns;
     t.rows = tiling.rows;
-    const int count = t.columns * t.rows;
-    for (int i = 0; i < count; ++i) {
+    std::vector<TemplatePage> grid;
+    for (int i = 0; i < t.columns * t.rows; ++i) {
         TemplatePage page;
-        page.number = i + 1;
         page.column = i % t.columns + 1;
         page.row = i / t.columns + 1;
         page.window = tiling.windows[i];
+        grid.push_back(std::move(page));
+    }
+    for (TemplatePage& page : grid) {
+        if (!showsDrawing(page.window, t.lines, t.texts)) continue;
+        page.number = static_cast<int>(t.pages.size()) + 1;
         t.pages.push_back(std::move(page));
     }
     addCrosses(t.pages, tiling);
+    const int count = static_cast<int>(t.pages.size());
     for (TemplatePage& page : t.pages) addFooter(page, count, gliderName, date);
     return t;
 }

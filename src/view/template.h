@@ -115,6 +115,8 @@ struct Template {
     MmBox drawing;  // everything above plus DrawingPaddingMm
     int columns = 1;
     int rows = 1;
+    // The pages of the columns x rows grid whose window shows some of the drawing, numbered from 1 in
+    // grid order; blank ones are left out, their column and row kept on the others' labels.
     std::vector<TemplatePage> pages;
 };
 

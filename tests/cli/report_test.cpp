@@ -353,7 +353,7 @@ TEST_F(ReportCommand, SvgHoldsThePlanformAtTheWindowsScale) {
     EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
 }
 
-// The worked example at 1:1 spans 6 columns by 5 rows of A4 pages (worked out in the view tests). A
+// The worked example at 1:1 takes 14 A4 pages, blank ones left out (worked out in the view tests). A
 // session whose display cannot be reached must not matter: the command draws offscreen.
 TEST_F(ReportCommand, TemplateWritesThePdfWithoutADisplay) {
     const fs::path pdf = dir.path() / "gabarit.pdf";
@@ -365,7 +365,7 @@ TEST_F(ReportCommand, TemplateWritesThePdfWithoutADisplay) {
     EXPECT_TRUE(bytes.starts_with("%PDF-"));
     const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
     EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()),
-              30);
+              14);
     EXPECT_EQ(r.out, run({WorkedExample.string()}).out);  // the texts are printed all the same
 }
 

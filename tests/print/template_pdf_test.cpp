@@ -143,13 +143,13 @@ double length(const Stroked& s) {
 TEST(TemplatePdf, HasOnePageOfA4PerTemplatePage) {
     const testing_support::TempDir dir;
     const view::Template t = exampleTemplate();
-    ASSERT_EQ(t.pages.size(), 30u);
+    ASSERT_EQ(t.pages.size(), 14u);
     const fs::path file = dir.path() / "gabarit.pdf";
     print::WriteTemplatePdf(file, t);
     const Pdf pdf = readPdf(file);
     ASSERT_TRUE(pdf.bytes.starts_with("%PDF-"));
-    EXPECT_EQ(pageObjects(pdf.bytes), 30);
-    EXPECT_EQ(pdf.pages.size(), 30u);
+    EXPECT_EQ(pageObjects(pdf.bytes), 14);
+    EXPECT_EQ(pdf.pages.size(), 14u);
 
     // A4 portrait, give or take the writer's rounding to whole points.
     const std::regex mediaBox(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-using testing_support::tableOf;
 using model::PanelTable;
+using testing_support::tableOf;
 using view::MmBox;
 using view::MmPoint;
 using view::Stroke;
@@ -132,23 +133,29 @@ TEST(MakeTemplate, PageCountFollowsTheGlidersSize) {
         const char* distance;
         int columns;
         int rows;
+        int pages;  // those that show something
     } cases[] = {
         // x from -20 to 105, y from -5 to 125: one page.
-        {"tiny", tableOf({{100, 50, 50, 0}}), tableOf({{30, 20, 20, 0}}), "100", 1, 1},
+        {"tiny", tableOf({{100, 50, 50, 0}}), tableOf({{30, 20, 20, 0}}), "100", 1, 1, 1},
         // Half wing to x = 1000, tail trailing edge at 900 + 120: x from -20 to 1005 (1025 mm,
         // 1 + ceil(835 / 175) = 6 columns), y from -5 to 1025 (1030 mm, 1 + ceil(773 / 242) = 5 rows).
-        {"documented example", ExampleWing, ExampleStab, "900", 6, 5},
-        // Not a whole number: the tail 1500 mm behind, y to 1625 (1630 mm, 1 + ceil(1373 / 242) = 7 rows).
-        {"distance not a whole number", ExampleWing, ExampleStab, "900.5", 6, 7},
+        // The grid, centred: columns from x = -40 every 175 mm, rows from y = -102.5 every 242 mm.
+        // The wing (y 0 to 220) fills rows 1 (to 154.5) and 2 (from 139.5) across; the tail (x 0 to
+        // 300, y 900 to 1020) only columns 1 and 2 (to 325) of row 5 (from 865.5): 6 + 6 + 2 pages.
+        {"documented example", ExampleWing, ExampleStab, "900", 6, 5, 14},
+        // Not a whole number: the tail 1500 mm behind, y to 1625 (1630 mm, 1 + ceil(1373 / 242) = 7 rows
+        // from y = -44.5). Row 2 starts at 197.5: the trailing edge reaches below it up to x = 766.7,
+        // in columns 1 to 5 (column 6 starts at 835); the tail in columns 1 and 2 of row 7: 6 + 5 + 2.
+        {"distance not a whole number", ExampleWing, ExampleStab, "900.5", 6, 7, 13},
         // No panels: only the mark lines, -15 to 15 mm.
-        {"no panels", PanelTable{}, PanelTable{}, "900", 1, 1},
+        {"no panels", PanelTable{}, PanelTable{}, "900", 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const view::Template t = view::MakeTemplate(c.wing, c.stab, marks(93.38, 106.9), c.distance, "", "");
         EXPECT_EQ(t.columns, c.columns);
         EXPECT_EQ(t.rows, c.rows);
-        EXPECT_EQ(t.pages.size(), static_cast<std::size_t>(c.columns * c.rows));
+        EXPECT_EQ(t.pages.size(), static_cast<std::size_t>(c.pages));
     }
 }
 
@@ -210,17 +217,23 @@ TEST(MakeTemplate, MarkLinesCrossTheRootChordAtTheirDistances) {
 TEST(MakeTemplate, EveryPageCarriesItsLabelTheTitleAndAHundredMillimetreScaleBar) {
     const view::Template t =
         view::MakeTemplate(ExampleWing, ExampleStab, marks(93.38, 106.9), "900", "Alizé", "15/12/2026");
-    ASSERT_EQ(t.pages.size(), 30u);
-    const std::vector<std::string> wanted = {"Page 1 / 30 (colonne 1, ligne 1)",
-                                             "Page 8 / 30 (colonne 2, ligne 2)",
-                                             "Page 30 / 30 (colonne 6, ligne 5)"};
-    for (const auto& page : t.pages) {
+    ASSERT_EQ(t.pages.size(), 14u);
+    // Rows 1 and 2 whole, then the tail's two pages of row 5: the blank rows between are left out.
+    for (std::size_t i = 0; i < t.pages.size(); ++i) {
+        const auto& page = t.pages[i];
         SCOPED_TRACE(page.number);
-        EXPECT_EQ(page.number, (page.row - 1) * 6 + page.column);
+        EXPECT_EQ(page.number, static_cast<int>(i) + 1);
+        if (i < 12) {
+            EXPECT_EQ(page.row, static_cast<int>(i) / 6 + 1);
+            EXPECT_EQ(page.column, static_cast<int>(i) % 6 + 1);
+        } else {
+            EXPECT_EQ(page.row, 5);
+            EXPECT_EQ(page.column, static_cast<int>(i) - 11);
+        }
         std::vector<std::string> texts;
         for (const auto& text : page.texts) texts.push_back(text.text);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Alizé — 15/12/2026"), texts.end());
-        const std::string label = "Page " + std::to_string(page.number) + " / 30 (colonne " +
+        const std::string label = "Page " + std::to_string(page.number) + " / 14 (colonne " +
                                   std::to_string(page.column) + ", ligne " + std::to_string(page.row) + ")";
         EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end());
 
@@ -266,22 +279,24 @@ TEST(MakeTemplate, AlignmentCrossesSitInTheOverlapOnEveryNeighbour) {
             if (std::abs(q.x - p.x) < 1e-9 && std::abs(q.y - p.y) < 1e-9) return true;
         return false;
     };
-    const int columns = t.columns;
+    const auto pageAt = [&t](int column, int row) -> std::optional<std::size_t> {
+        for (std::size_t j = 0; j < t.pages.size(); ++j)
+            if (t.pages[j].column == column && t.pages[j].row == row) return j;
+        return std::nullopt;
+    };
     for (std::size_t i = 0; i < t.pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        const int c = static_cast<int>(i) % columns;
-        const int r = static_cast<int>(i) / columns;
-        // Two crosses shared with each neighbour to the right and below.
+        // Two crosses shared with each printed neighbour to the right and below.
         const auto shared = [&](std::size_t other) {
             int n = 0;
             for (const MmPoint& p : crosses[i]) n += has(other, p);
             return n;
         };
-        if (c + 1 < columns) {
-            EXPECT_GE(shared(i + 1), 2);
+        if (const auto right = pageAt(t.pages[i].column + 1, t.pages[i].row)) {
+            EXPECT_GE(shared(*right), 2);
         }
-        if (r + 1 < t.rows) {
-            EXPECT_GE(shared(i + columns), 2);
+        if (const auto below = pageAt(t.pages[i].column, t.pages[i].row + 1)) {
+            EXPECT_GE(shared(*below), 2);
         }
         // Every cross is seen by another page, whole, in the overlap.
         for (const MmPoint& p : crosses[i]) {
