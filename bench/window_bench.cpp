@@ -21,7 +21,7 @@ struct SilentDialogs final : app::Dialogs {
     void message(QWidget*, const QString&, const QString&) override {}
     void error(QWidget*, const QString&, const QString&) override {}
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void BM_SliderRecomputeEvent(benchmark::State& state) {

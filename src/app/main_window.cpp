@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -33,6 +35,8 @@
 #include "model/grid_entry.h"
 #include "model/numbers.h"
 #include "model/text_file.h"
+#include "print/template_pdf.h"
+#include "view/template.h"
 
 namespace app {
 
@@ -334,6 +338,7 @@ void MainWindow::buildMenu() {
     QMenu* outils = menuBar()->addMenu(QStringLiteral("Outils"));
     outils->setObjectName(QStringLiteral("MOutils"));
     action(outils, "MPolaire", QStringLiteral("Polaire des vitesses"), &MainWindow::MPolaireClick);
+    action(outils, "MGabarit", QStringLiteral("Gabarit 1:1..."), &MainWindow::MGabaritClick);
     action(outils, "MLest", QStringLiteral("Lest..."), &MainWindow::MLestClick);
     QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Aide1"));
@@ -524,10 +529,10 @@ void MainWindow::Ouvrir1Click() {
 void MainWindow::MenuEnregistrerClick() {
     const QString folder =
         openFolder_.isEmpty() ? QDir(startDir_).filePath(qt(std::string(files::ModelFolder))) : openFolder_;
-    QString path = dialogs_.saveFileName(this, folder, qt(std::string(files::DialogFilter)));
+    const QString extension = qt(std::string(files::DefaultExtension));
+    QString path = dialogs_.saveFileName(this, folder, qt(std::string(files::DialogFilter)), extension);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + qt(std::string(files::DefaultExtension));
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
 
     files::ModelTexts model;
     model.gliderName = str(ENomPlaneur->text());
@@ -585,6 +590,22 @@ void MainWindow::MPolaireClick() {
     if (!polar_) polar_ = new PolarWindow(this);
     polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
+}
+
+void MainWindow::MGabaritClick() {
+    if (!computed_) {
+        dialogs_.message(this, title_, qt(std::string(view::msg::TemplateNeedsComputation)));
+        return;
+    }
+    const QString extension = QStringLiteral("pdf");
+    QString path = dialogs_.saveFileName(this, openFolder_.isEmpty() ? startDir_ : openFolder_,
+                                         QStringLiteral("Gabarit PDF (*.pdf)"), extension);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
+    const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
+    print::WriteTemplatePdf(fsPath(path),
+                            view::MakeTemplate(wingPanels_, stabPanels_, results_, str(E_BaBa->text()),
+                                               str(ENomPlaneur->text()), str(today)));
 }
 
 void MainWindow::MLestClick() {

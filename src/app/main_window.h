@@ -98,6 +98,7 @@ private:
     void MenuNouveauClick();
     void MAfFichClick();
     void MPolaireClick();
+    void MGabaritClick();
     void MLestClick();
     void followRecompute();
 

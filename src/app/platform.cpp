@@ -180,12 +180,13 @@ QString StandardDialogs::openFileName(QWidget* parent, const QString& folder, co
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
-QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter) {
+QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                      const QString& defaultSuffix) {
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Added here before the overwrite question; the window adds it as well to any name it is given.
-    dialog.setDefaultSuffix(QStringLiteral("AIL"));
+    // Added here before the overwrite question.
+    dialog.setDefaultSuffix(defaultSuffix);
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();

@@ -51,8 +51,10 @@ public:
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen file's path, empty when cancelled. `filter` is a Qt name filter.
     virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
-    // Asks before replacing an existing file.
-    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // Asks before replacing an existing file. The real dialog adds `defaultSuffix` to a name typed
+    // without one; so do the callers, to whatever name they are given.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                 const QString& defaultSuffix) = 0;
 };
 
 class StandardDialogs final : public Dialogs {
@@ -60,7 +62,8 @@ public:
     void message(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                         const QString& defaultSuffix) override;
 };
 
 }  // namespace app

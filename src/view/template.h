@@ -27,6 +27,8 @@ namespace msg {
 // %s is replaced by the page count.
 inline constexpr std::string_view TemplateTooLarge =
     "Le gabarit demanderait %s pages : vérifiez les dimensions";
+inline constexpr std::string_view TemplateNeedsComputation =
+    "Le gabarit montre le C.G. calculé : validez d'abord une aile (bouton OK)";
 inline constexpr std::string_view TemplateNotFinite =
     "Le gabarit ne peut pas être tracé : une dimension n'est pas un nombre fini";
 }  // namespace msg

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -53,6 +55,33 @@ private slots:
                  QStringLiteral("91 position(s) du curseur laissée(s) de côté : "
                                 "'x' n'est pas une valeur en virgule flottante correcte"));
         QCOMPARE(polar->findChild<QLabel*>(QStringLiteral("LMarques"))->text(), QString());
+    }
+
+    void templateIsWrittenOnceSomethingWasComputed() {
+        Window w;
+        w.trigger("MGabarit");
+        QCOMPARE(w.dialogs().messages.size(), 1);
+        QCOMPARE(w.dialogs().messages[0].text,
+                 QStringLiteral("Le gabarit montre le C.G. calculé : validez d'abord une aile (bouton OK)"));
+        QCOMPARE(w.dialogs().folders.size(), 0);  // no dialog asked
+
+        w.enterWorkedExample();
+        const QString path = QDir(w.dir()).filePath(QStringLiteral("gabarit"));
+        w.dialogs().saveAnswers << path;
+        w.trigger("MGabarit");
+        QVERIFY(w.dialogs().errors.isEmpty());
+        QFile pdf(path + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        // The example's 14 pages.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+                 14);
+
+        w.dialogs().saveAnswers << QDir(w.dir()).filePath(QStringLiteral("absent/gabarit.pdf"));
+        w.trigger("MGabarit");
+        QCOMPARE(w.dialogs().errors.size(), 1);
+        QVERIFY(w.dialogs().errors[0].text.startsWith(QStringLiteral("Erreur d'écriture : ")));
     }
 
     void ballastFollowsItsFieldsTheMassAndTheComputation() {

@@ -42,7 +42,7 @@ struct FakeDialogs final : app::Dialogs {
         if (afterChoice) afterChoice();
         return openAnswers.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& folder, const QString&) override {
+    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString&) override {
         folders << folder;
         if (saveAnswers.isEmpty()) return ++unexpectedDialogs, QString();
         return saveAnswers.takeFirst();
