@@ -85,6 +85,7 @@ public:
         return out;
     }
 
+private:
     std::mt19937 rng_;
 };
 
