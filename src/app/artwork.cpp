@@ -67,7 +67,6 @@ QImage MeasuringPicture() {
         const int x = (stations[i].x + stations[i + 1].x) / 2 - 4;
         p.drawText(x, le + 60, QString::number(i + 1));
     }
-    p.drawText(22, le + 210, QStringLiteral("emplanture"));
 
     p.setPen(QPen(Qt::darkBlue, 1));
     measure(p, {40, le - 22}, {200, le - 22}, QStringLiteral("Long. 1"), {95, le - 28});
@@ -79,19 +78,15 @@ QImage MeasuringPicture() {
     measure(p, {342, le}, {342, le + 30}, QStringLiteral("Flèche 2"), {280, le + 22});
 
     p.setPen(Qt::black);
-    const QString notes[] = {
-        QStringLiteral("Toutes les mesures en mm, nombres entiers."),
-        QStringLiteral("5 panneaux au plus, numérotés de l'emplanture vers le bout."),
-        QStringLiteral("Long. : longueur du panneau le long de l'envergure."),
-        QStringLiteral("Corde E / Corde S : corde à l'entrée / à la sortie du panneau."),
-        QStringLiteral("Flèche : recul du B.A. en bout de panneau, toujours mesuré"),
-        QStringLiteral("depuis la ligne du B.A. à l'emplanture."),
-    };
-    int y = 238;
-    for (const QString& note : notes) {
-        p.drawText(190, y, note);
-        y += 17;
-    }
+    p.drawText(QRect(165, 226, 330, 190), Qt::TextWordWrap,
+               QStringLiteral("Toutes les mesures en mm, nombres entiers.\n"
+                              "5 panneaux au plus, numérotés de l'emplanture (à gauche) vers le bout.\n"
+                              "Long. : longueur du panneau le long de l'envergure.\n"
+                              "Corde E / Corde S : corde à l'entrée / à la sortie du panneau ; la "
+                              "Corde S d'un panneau est la Corde E du suivant.\n"
+                              "Flèche : recul du B.A. en bout de panneau, toujours mesuré depuis la "
+                              "ligne du B.A. à l'emplanture.\n"
+                              "Distance BA-BA : du B.A. de l'aile au B.A. du stab, à l'emplanture."));
 
     // The distance BA-BA, on the root chords of wing and tailplane.
     p.setPen(QPen(Qt::black, 2));
