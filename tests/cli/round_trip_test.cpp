@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -58,7 +58,7 @@ public:
     // Any text the model file can hold: characters of Windows-1252 (accents, the euro sign, control
     // characters and the five bytes Windows leaves undefined included) but no ";" and no line break.
     std::string anyText() {
-        static const char* const words[] = {"Épervier", "Profilé", "ça", "€", "œuvre", "ÿ", "« 2 m »",
+        static const char* const words[] = {"Épervier", "Profilé", "ça", "€", "œuvre", "ÿ",   "« 2 m »",
                                             "Stab",     "180",     " ",  "",  "1kg",   "1,5", "\t"};
         if (chance(30)) return oneOf(words);
         std::string bytes;
@@ -72,8 +72,8 @@ public:
     }
 
     std::string cell() {
-        static const char* const numbers[] = {"400", "-12.5", "1.", "1e3", "", "0", "200", "180", " 12",
-                                              ".5",  "300",   "150", "90", "15", "+7", "e5", "5e",  "40.5"};
+        static const char* const numbers[] = {"400", "-12.5", "1.",  "1e3", "",   "0",  "200", "180", " 12",
+                                              ".5",  "300",   "150", "90",  "15", "+7", "e5",  "5e",  "40.5"};
         if (chance(25)) return anyText();
         return chance(50) ? oneOf(numbers) : number();
     }
@@ -97,7 +97,7 @@ struct RandomModel {
 };
 
 RandomModel randomModel(Draw& d, const catalogue::ProfileCatalogue& cat) {
-    static const char* const angles[] = {"110", "110.5", " 90", "95",   "180",  "180.0",
+    static const char* const angles[] = {"110",   "110.5", " 90",  "95",   "180", "180.0",
                                          " 180 ", "1.8e2", "+180", "-180", "1e3", "0"};
     RandomModel m;
     files::ModelTexts& t = m.texts;
@@ -110,8 +110,10 @@ RandomModel randomModel(Draw& d, const catalogue::ProfileCatalogue& cat) {
     t.wingRows = d.rows();
     m.tail = static_cast<Tail>(d.below(3));
     const std::string angle = d.chance(90) ? d.oneOf(angles) : d.anyText();
-    t.tailAngle = files::TailAngleLine(
-        m.tail == Tail::T ? calc::TailType::T : m.tail == Tail::V ? calc::TailType::V : calc::TailType::Cross, angle);
+    t.tailAngle = files::TailAngleLine(m.tail == Tail::T   ? calc::TailType::T
+                                       : m.tail == Tail::V ? calc::TailType::V
+                                                           : calc::TailType::Cross,
+                                       angle);
     t.distance = d.chance(85) ? d.number() : d.anyText();
     t.stabRows = d.rows();
     return m;
@@ -128,10 +130,14 @@ struct Tracking final : files::OpenTarget {
     Step step = Step::None;
 
     void setGliderName(const std::string& text) override { step = Step::Name, window.setGliderName(text); }
-    void setProfile(const catalogue::Choice& choice) override { step = Step::Profile, window.setProfile(choice); }
+    void setProfile(const catalogue::Choice& choice) override {
+        step = Step::Profile, window.setProfile(choice);
+    }
     // As applied: a computation puts "1" into an empty mass.
     std::string mass;
-    void setMassText(const std::string& text) override { step = Step::Mass, mass = text, window.setMassText(text); }
+    void setMassText(const std::string& text) override {
+        step = Step::Mass, mass = text, window.setMassText(text);
+    }
     void setPanelRow(Surface surface, int row, const PanelRow& cells) override {
         step = surface == Surface::Wing ? Step::WingRow : Step::StabRow;
         window.setPanelRow(surface, row, cells);
@@ -139,7 +145,9 @@ struct Tracking final : files::OpenTarget {
     void setTailType(calc::TailType type, const std::string& vAngleText) override {
         step = Step::TailType, window.setTailType(type, vAngleText);
     }
-    void setDistanceText(const std::string& text) override { step = Step::Distance, window.setDistanceText(text); }
+    void setDistanceText(const std::string& text) override {
+        step = Step::Distance, window.setDistanceText(text);
+    }
     void fullUpdate() override { step = Step::FullUpdate, window.fullUpdate(); }
     void setCgSliderPosition(int position) override {
         step = Step::CgSlider, window.setCgSliderPosition(position);
@@ -315,8 +323,9 @@ TEST(RoundTrip, RandomModelsReopenWithTheirTextsAndTheResultsOfAFreshFullUpdate)
     EXPECT_GT(failedInFinalUpdate, 10);
     EXPECT_GT(failedInNestedUpdate, 10);
     EXPECT_GT(angleNotANumber, 10);
-    std::printf("[ stats ] %d opened, %d failed in Open's full update, %d in the V button's, %d angle not a number\n",
-                opened, failedInFinalUpdate, failedInNestedUpdate, angleNotANumber);
+    std::printf(
+        "[ stats ] %d opened, %d failed in Open's full update, %d in the V button's, %d angle not a number\n",
+        opened, failedInFinalUpdate, failedInNestedUpdate, angleNotANumber);
 }
 
 // One fault injected into an otherwise valid random model: the writer refuses it, naming the text.
@@ -326,7 +335,8 @@ TEST(RoundTrip, TextsTheFileCannotHoldAreRefusedBeforeAnyByte) {
     Draw d(Seed + 1);
     // Outside Windows-1252: U+0080 (byte 0x80 is the euro sign), Greek, CJK, an emoji, a lone
     // surrogate's bytes and malformed UTF-8.
-    static const char* const outside[] = {"\xC2\x80", "Ω", "中", "\xF0\x9F\x9B\xA9", "\xED\xA0\x80", "\xE9", "\xC3"};
+    static const char* const outside[] = {"\xC2\x80",     "Ω",    "中",  "\xF0\x9F\x9B\xA9",
+                                          "\xED\xA0\x80", "\xE9", "\xC3"};
     static const char* const breaks[] = {"\n", "\r", "\r\n"};
     for (int i = 0; i < 1000; ++i) {
         files::ModelTexts t = randomModel(d, loaded.catalogue).texts;
@@ -335,8 +345,9 @@ TEST(RoundTrip, TextsTheFileCannotHoldAreRefusedBeforeAnyByte) {
 
         // Which text: 0 name, 1 airfoil, 2 mass, 3 angle, 4 distance, 5 a wing cell, 6 a tail cell.
         const std::size_t which = d.below(7);
-        PanelRow& row = which == 5 ? t.wingRows[d.below(t.wingRows.size())] : t.stabRows[d.below(t.stabRows.size())];
-        std::string* const texts[] = {&t.gliderName, &t.profileName, &t.mass, &t.tailAngle,
+        PanelRow& row =
+            which == 5 ? t.wingRows[d.below(t.wingRows.size())] : t.stabRows[d.below(t.stabRows.size())];
+        std::string* const texts[] = {&t.gliderName, &t.profileName,   &t.mass,         &t.tailAngle,
                                       &t.distance,   &row[d.below(4)], &row[d.below(4)]};
         std::string& text = *texts[which];
         const std::size_t fault = d.below(3);  // 0 separator (cells only), 1 line break, 2 code page
@@ -349,8 +360,9 @@ TEST(RoundTrip, TextsTheFileCannotHoldAreRefusedBeforeAnyByte) {
         std::string expected;
         if (fault == 2)
             // Malformed UTF-8 (a lone byte, a surrogate) is named as the replacement character.
-            expected = aero::withText(model::msg::NotInCodePage,
-                                      inserted.size() == 1 || inserted == "\xED\xA0\x80" ? "\xEF\xBF\xBD" : inserted);
+            expected = aero::withText(
+                model::msg::NotInCodePage,
+                inserted.size() == 1 || inserted == "\xED\xA0\x80" ? "\xEF\xBF\xBD" : inserted);
         else if (fault == 1)
             expected = aero::withText(files::msg::LineBreakInText, text);
         else if (which >= 5)

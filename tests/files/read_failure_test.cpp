@@ -28,8 +28,8 @@ struct Counting final : files::OpenTarget {
     void setProfile(const catalogue::Choice&) override { calls.push_back("profile"); }
     void setMassText(const std::string&) override { calls.push_back("mass"); }
     void setPanelRow(files::Surface s, int row, const files::PanelRow& cells) override {
-        calls.push_back((s == files::Surface::Wing ? "wing " : "stab ") + std::to_string(row) + " " + cells[0] +
-                        "|" + cells[1] + "|" + cells[2] + "|" + cells[3]);
+        calls.push_back((s == files::Surface::Wing ? "wing " : "stab ") + std::to_string(row) + " " +
+                        cells[0] + "|" + cells[1] + "|" + cells[2] + "|" + cells[3]);
     }
     void setTailType(calc::TailType type, const std::string& angle) override {
         calls.push_back(type == calc::TailType::V ? "V " + angle : "cross");
@@ -77,7 +77,8 @@ TEST_F(ReadFailure, AModelThatVanishesAfterItWasChosenIsNotFoundAndNothingIsAppl
     fs::create_directory(dir.path() / "Voilures");
     dir.write("Voilures/a.ail", ModelBytes);
     fs::remove_all(dir.path() / "Voilures");
-    EXPECT_EQ(openError(inGoneFolder, target), aero::withText(model::msg::FileNotFound, inGoneFolder.string()));
+    EXPECT_EQ(openError(inGoneFolder, target),
+              aero::withText(model::msg::FileNotFound, inGoneFolder.string()));
     EXPECT_TRUE(target.calls.empty());
 }
 
@@ -95,7 +96,8 @@ TEST_F(ReadFailure, AFolderAPipeOrADeviceAsModelIsUnreadableWithoutWaiting) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // reading it would wait for a writer forever
     const fs::path folderLink = dir.path() / "dossier.ail";
     fs::create_directory_symlink(dir.path(), folderLink);
-    for (const fs::path& path : {dir.path(), fs::path(dir.path() / "."), folderLink, pipe, fs::path("/dev/null")}) {
+    for (const fs::path& path :
+         {dir.path(), fs::path(dir.path() / "."), folderLink, pipe, fs::path("/dev/null")}) {
         SCOPED_TRACE(path.string());
         Counting target;
         EXPECT_EQ(openError(path, target), aero::withText(model::msg::FileUnreadable, path.string()));
