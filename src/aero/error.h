@@ -22,7 +22,7 @@ public:
     explicit Error(std::string_view message) : std::runtime_error(std::string(message)) {}
 };
 
-// The message with its first %s replaced by text.
+// The message with its first %s replaced by text, a NUL in it written as the two characters \0.
 std::string withText(std::string_view pattern, std::string_view text);
 
 }  // namespace aero

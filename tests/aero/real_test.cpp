@@ -68,9 +68,17 @@ TEST(CheckedArithmetic, PowerRules) {
 }
 
 TEST(CheckedArithmetic, RoundingHalvesGoToTheEvenNeighbour) {
-    const std::pair<double, std::int64_t> cases[] = {{62.5, 62}, {75.5, 76}, {15.5, 16}, {14.5, 14},
+    const std::pair<double, std::int64_t> cases[] = {{62.5, 62}, {75.5, 76}, {15.5, 16},  {14.5, 14},
                                                      {-0.5, 0},  {-1.5, -2}, {2.4999, 2}, {-2.6, -3}};
     for (auto [x, expected] : cases) EXPECT_EQ(aero::roundHalfEven(x), expected) << x;
 }
 
 }  // namespace
+
+TEST(ErrorMessages, TheTextTakesThePlaceOfPercentSAndANulStaysVisible) {
+    EXPECT_EQ(aero::withText(aero::msg::NotAReal, "1,5"),
+              "'1,5' n'est pas une valeur en virgule flottante correcte");
+    // The message is read back through what(), a C string: a NUL must not cut it short.
+    const aero::Error error(aero::withText(aero::msg::NotAReal, std::string("1\0x", 3)));
+    EXPECT_STREQ(error.what(), "'1\\0x' n'est pas une valeur en virgule flottante correcte");
+}
