@@ -307,8 +307,10 @@ void MainWindow::buildControls() {
         {RBStabT, calc::TailType::T}, {RBStabCroix, calc::TailType::Cross}, {RBStabV, calc::TailType::V}};
     for (auto [button, type] : tailButtons)
         connect(button, &QRadioButton::toggled, this, [this, type = type](bool checked) {
+            syncTailTabStops();
             if (checked) handle([&] { tailTypeClick(type); });
         });
+    syncTailTabStops();
     connect(SBCdG, &QScrollBar::valueChanged, this, [this] { handle([this] { SBCdGChange(); }); });
     connect(SBcZ, &QScrollBar::valueChanged, this, [this] { handle([this] { SBcZChange(); }); });
     // A pick in the list, by mouse or keyboard; typing into the text alone changes nothing.
@@ -469,7 +471,14 @@ void MainWindow::checkTailButton(QRadioButton& button, calc::TailType type) {
         const QSignalBlocker t(RBStabT), c(RBStabCroix), v(RBStabV);
         button.setChecked(true);
     }
+    syncTailTabStops();
     tailTypeClick(type);
+}
+
+// Of the three tail-type buttons, Tab reaches the checked one only.
+void MainWindow::syncTailTabStops() {
+    for (QRadioButton* button : {RBStabT, RBStabCroix, RBStabV})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void MainWindow::E_BaBaKeyUp() {

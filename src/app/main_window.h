@@ -85,6 +85,7 @@ private:
     void gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int virtualKey);
     void tailTypeClick(calc::TailType type);
     void checkTailButton(QRadioButton& button, calc::TailType type);
+    void syncTailTabStops();
     void E_BaBaKeyUp();
     void E_AngleStabKeyUp();
     void SBCdGChange() { recompute(); }

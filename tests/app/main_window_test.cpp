@@ -163,6 +163,25 @@ private slots:
         QCOMPARE(w.dialogs().messages.size(), 1);
     }
 
+    void tabReachesOnlyTheCheckedTailTypeButton() {
+        Window w;
+        auto* stab = w.find<app::PanelGridWidget>("GStab");
+        w.find<QLineEdit>("E_BaBa")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stab->editor(1, 1));  // RBStabT passed by
+        stab->editor(4, 5)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find<QRadioButton>("RBStabCroix"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // RBStabV unchecked, BFinS disabled: on to the name.
+        QCOMPARE(QApplication::focusWidget(), w.find<QLineEdit>("ENomPlaneur"));
+        // Once V is checked, Tab stops there instead.
+        w.click("RBStabV");
+        stab->editor(4, 5)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find<QRadioButton>("RBStabV"));
+    }
+
     void okComputesTheWorkedExample() {
         Window w;
         w.enterWorkedExample();
