@@ -6,18 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/texts.h"
 #include "calc/ballast.h"
-#include "model/format.h"
 
 namespace app {
-
-namespace {
-
-QString number(double value, int digits) {
-    return QString::fromStdString(model::FormatGeneral(value, digits));
-}
-
-}  // namespace
 
 BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +30,7 @@
 #include "app/plan_image.h"
 #include "app/platform.h"
 #include "app/polar_window.h"
+#include "app/texts.h"
 #include "calc/polar.h"
 #include "model/grid_entry.h"
 #include "model/numbers.h"
@@ -45,8 +45,6 @@ namespace {
 // Where "1er Vol" and Open put the CG slider: a static margin of 7 % of the mean chord.
 constexpr int SafeCgPosition = files::OpenCgPosition;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-std::string str(const QString& text) { return text.toStdString(); }
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 template <class W>
@@ -450,7 +448,7 @@ void MainWindow::gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int vir
     const int r = grid.currentRow();
     int completeness = 0;
     if (!model::IsNumber(str(grid.text(c, r)))) {
-        dialogs_.message(this, title_, qt(std::string(model::msg::IncorrectEntry)));
+        dialogs_.message(this, title_, qt(model::msg::IncorrectEntry));
         grid.setText(c, r, QString());
     } else {
         completeness = model::RowCompleteness(grid.texts(), r);
@@ -522,12 +520,14 @@ void MainWindow::clearModel() {
     GStab->setTexts(grid);
 }
 
+QString MainWindow::modelFolder() const { return QDir(startDir_).filePath(qt(files::ModelFolder)); }
+
 void MainWindow::Ouvrir1Click() {
     clearModel();
-    openFolder_ = QDir(startDir_).filePath(qt(std::string(files::ModelFolder)));
+    openFolder_ = modelFolder();
     LRepertoire->setText(openFolder_);
     LRepertoire->adjustSize();
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(std::string(files::DialogFilter)));
+    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     if (!path.isEmpty()) {
         files::OpenModelFile(fsPath(path), catalogue_, *this);
         setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
@@ -536,12 +536,11 @@ void MainWindow::Ouvrir1Click() {
 }
 
 void MainWindow::MenuEnregistrerClick() {
-    const QString folder =
-        openFolder_.isEmpty() ? QDir(startDir_).filePath(qt(std::string(files::ModelFolder))) : openFolder_;
-    const QString extension = qt(std::string(files::DefaultExtension));
-    QString path = dialogs_.saveFileName(this, folder, qt(std::string(files::DialogFilter)), extension);
+    const QString folder = openFolder_.isEmpty() ? modelFolder() : openFolder_;
+    const QString extension = qt(files::DefaultExtension);
+    QString path = dialogs_.saveFileName(this, folder, qt(files::DialogFilter), extension);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
+    path = WithDefaultExtension(path, extension);
 
     files::ModelTexts model;
     model.gliderName = str(ENomPlaneur->text());
@@ -587,7 +586,7 @@ void MainWindow::MenuNouveauClick() {
 void MainWindow::MAfFichClick() {
     MemoPlus->show();
     PGraph->show();
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(std::string(files::DialogFilter)));
+    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     if (path.isEmpty()) return;
     const std::vector<std::string> lines = model::ReadTextLines(fsPath(path));
     QStringList text;
@@ -603,14 +602,14 @@ void MainWindow::MPolaireClick() {
 
 void MainWindow::MGabaritClick() {
     if (!computed_) {
-        dialogs_.message(this, title_, qt(std::string(view::msg::TemplateNeedsComputation)));
+        dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
         return;
     }
     const QString extension = QStringLiteral("pdf");
     QString path = dialogs_.saveFileName(this, openFolder_.isEmpty() ? startDir_ : openFolder_,
                                          QStringLiteral("Gabarit PDF (*.pdf)"), extension);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
+    path = WithDefaultExtension(path, extension);
     const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
     print::WriteTemplatePdf(fsPath(path),
                             view::MakeTemplate(wingPanels_, stabPanels_, results_, str(E_BaBa->text()),

@@ -104,6 +104,7 @@ private:
     void followRecompute();
 
     void clearModel();
+    QString modelFolder() const;  // StartDir/Voilures
     void setCurrentProfile(const model::ProfileRecord& profile);
     void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
 

@@ -156,6 +156,10 @@ bool SetSliderPosition(QScrollBar& bar, int position) {
     return apply(bar, &calc::ScrollBar::setPosition, position);
 }
 
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
+}
+
 void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunction& write) {
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes.size());

@@ -40,6 +40,9 @@ bool SetSliderPosition(QScrollBar& bar, int position);
 using WriteFunction = std::function<qint64(QIODevice& file, const char* data, qint64 size)>;
 void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunction& write = {});
 
+// The path with "." and the extension added when its file name has none: a name typed without one.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
 // Modal boxes and file dialogs. The window asks through this, so tests put answers in place of a user.
 class Dialogs {
 public:

@@ -9,15 +9,11 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "model/format.h"
+#include "app/texts.h"
 
 namespace app {
 
 namespace {
-
-QString number(double value, int digits) {
-    return QString::fromStdString(model::FormatGeneral(value, digits));
-}
 
 QString markLine(const QString& name, const calc::PolarPoint& p) {
     return QStringLiteral("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")

@@ -7,6 +7,7 @@
 
 #include "app/ballast_dialog.h"
 #include "app/polar_window.h"
+#include "app/texts.h"
 #include "calc/ballast.h"
 #include "window_fixture.h"
 
@@ -90,9 +91,7 @@ private slots:
         auto* dialog = w.window().findChild<app::BallastDialog*>();
         QVERIFY(dialog && dialog->isVisible());
         auto* result = dialog->findChild<QLabel*>(QStringLiteral("LLest"));
-        QCOMPARE(result->text(),
-                 QString::fromUtf8(calc::msg::BallastNoTarget.data(),
-                                   static_cast<qsizetype>(calc::msg::BallastNoTarget.size())));
+        QCOMPARE(result->text(), app::qt(calc::msg::BallastNoTarget));
         w.enterWorkedExample();  // CG 91.4 mm (slider at 12)
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_CdGMesure")), QStringLiteral("100"));
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_PlaceLest")),
@@ -110,9 +109,7 @@ private slots:
         // After New there is no target again.
         w.trigger("MenuNouveau");
         dialog->refresh();
-        QCOMPARE(result->text(),
-                 QString::fromUtf8(calc::msg::BallastNoTarget.data(),
-                                   static_cast<qsizetype>(calc::msg::BallastNoTarget.size())));
+        QCOMPARE(result->text(), app::qt(calc::msg::BallastNoTarget));
     }
 };
 
