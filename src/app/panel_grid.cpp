@@ -84,11 +84,10 @@ void PanelGridWidget::setTexts(const model::PanelGrid& grid) {
 
 QLineEdit* PanelGridWidget::editor(int column, int row) const { return cells_[row][column]; }
 
-bool PanelGridWidget::moveTo(int column, int row) {
-    if (column < 1 || column >= model::PanelGrid::Columns || row < 1 || row >= model::PanelGrid::Rows)
-        return false;
-    cells_[row][column]->setFocus(Qt::OtherFocusReason);
-    return true;
+// Stays put at the grid's edges.
+void PanelGridWidget::moveTo(int column, int row) {
+    if (column >= 1 && column < model::PanelGrid::Columns && row >= 1 && row < model::PanelGrid::Rows)
+        cells_[row][column]->setFocus(Qt::OtherFocusReason);
 }
 
 bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -109,23 +108,24 @@ bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-            switch (key->key()) {
-                case Qt::Key_Up:
-                    return moveTo(column, row - 1) || true;
-                case Qt::Key_Down:
-                    return moveTo(column, row + 1) || true;
-                case Qt::Key_Left:
-                    if (plain && cell->cursorPosition() == 0 && !cell->hasSelectedText())
-                        return moveTo(column - 1, row) || true;
-                    break;
-                case Qt::Key_Right:
-                    if (plain && cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText())
-                        return moveTo(column + 1, row) || true;
-                    break;
-                default:
-                    break;
-            }
-            break;
+            const bool atStart = plain && cell->cursorPosition() == 0 && !cell->hasSelectedText();
+            const bool atEnd =
+                plain && cell->cursorPosition() == cell->text().size() && !cell->hasSelectedText();
+            // Up and Down always move; Left and Right only leave a cell at its ends.
+            int toColumn = column;
+            int toRow = row;
+            if (key->key() == Qt::Key_Up)
+                toRow = row - 1;
+            else if (key->key() == Qt::Key_Down)
+                toRow = row + 1;
+            else if (key->key() == Qt::Key_Left && atStart)
+                toColumn = column - 1;
+            else if (key->key() == Qt::Key_Right && atEnd)
+                toColumn = column + 1;
+            else
+                break;  // the editor's own key
+            moveTo(toColumn, toRow);
+            return true;
         }
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);

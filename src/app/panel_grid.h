@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool moveTo(int column, int row);
+    void moveTo(int column, int row);
 
     std::array<std::array<QLabel*, model::PanelGrid::Columns>, model::PanelGrid::Rows> fixed_{};
     std::array<std::array<QLineEdit*, model::PanelGrid::Columns>, model::PanelGrid::Rows> cells_{};
