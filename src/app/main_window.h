@@ -67,6 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where "1er Vol" and Open put the CG slider: a static margin of 7 % of the mean chord.
+    static constexpr int SafeCgPosition = files::OpenCgPosition;
+
     void buildControls();
     void buildMenu();
     void setTabOrder();

@@ -1,0 +1,150 @@
+// The file commands of the "Fichier" menu and the tools of "Outils".
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/ballast_dialog.h"
+#include "app/main_window.h"
+#include "app/panel_grid.h"
+#include "app/plan_image.h"
+#include "app/platform.h"
+#include "app/polar_window.h"
+#include "app/texts.h"
+#include "calc/polar.h"
+#include "model/text_file.h"
+#include "print/template_pdf.h"
+#include "view/template.h"
+
+namespace app {
+
+void MainWindow::clearModel() {
+    model::PanelGrid grid = GAile->texts();
+    model::ClearPanelGrid(grid, wingPanels_, stabPanels_);
+    GAile->setTexts(grid);
+    grid = GStab->texts();
+    model::ClearPanelGrid(grid, wingPanels_, stabPanels_);
+    GStab->setTexts(grid);
+}
+
+QString MainWindow::modelFolder() const { return QDir(startDir_).filePath(qt(files::ModelFolder)); }
+
+void MainWindow::Ouvrir1Click() {
+    clearModel();
+    openFolder_ = modelFolder();
+    LRepertoire->setText(openFolder_);
+    LRepertoire->adjustSize();
+    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    if (!path.isEmpty()) {
+        files::OpenModelFile(fsPath(path), catalogue_, *this);
+        setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
+    }
+    CBProfils->setEnabled(true);
+}
+
+void MainWindow::MenuEnregistrerClick() {
+    const QString folder = openFolder_.isEmpty() ? modelFolder() : openFolder_;
+    const QString extension = qt(files::DefaultExtension);
+    QString path = dialogs_.saveFileName(this, folder, qt(files::DialogFilter), extension);
+    if (path.isEmpty()) return;
+    path = WithDefaultExtension(path, extension);
+
+    files::ModelTexts model;
+    model.gliderName = str(ENomPlaneur->text());
+    // The airfoil the results were computed with, not whatever the list's text field shows.
+    model.profileName = currentProfile()[model::ProfileRecord::Name];
+    model.mass = str(E_Masse->text());
+    model.wingRows = files::RowsToSave(GAile->texts());
+    model.tailAngle = files::TailAngleLine(tailType(), str(E_AngleStab->text()));
+    model.distance = str(E_BaBa->text());
+    model.stabRows = files::RowsToSave(GStab->texts());
+    const std::string bytes = files::WriteModelFile(model);
+
+    SaveFileBytes(path, bytes);
+}
+
+void MainWindow::MenuNouveauClick() {
+    auto disableRunControls = [this] {
+        SGProfils->hide();
+        PPremier->hide();
+        MPlus->setEnabled(false);
+        MPlus->menuAction()->setEnabled(false);
+        CBProfils->setEnabled(false);
+        PCentrage->setEnabled(false);
+        PcZ->setEnabled(false);
+    };
+    disableRunControls();
+    clearModel();
+    plan_.EffacerPlan();
+    I_Plan->show(plan_.picture());
+    ENomPlaneur->clear();
+    E_Masse->setText(QStringLiteral("1000"));
+    setCgSliderPosition(SafeCgPosition);
+    PGraph->hide();
+    MemoPlus->clear();
+    setWindowTitle(title_);
+    computed_ = false;
+    followRecompute();
+    // The slider's recompute on the emptied model may have enabled them again: a new model starts
+    // with them disabled whatever the slider did.
+    disableRunControls();
+}
+
+void MainWindow::MAfFichClick() {
+    MemoPlus->show();
+    PGraph->show();
+    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    if (path.isEmpty()) return;
+    const std::vector<std::string> lines = model::ReadTextLines(fsPath(path));
+    QStringList text;
+    for (const std::string& line : lines) text << qt(line);
+    MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void MainWindow::MPolaireClick() {
+    if (!polar_) polar_ = new PolarWindow(this);
+    polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    polar_->present();
+}
+
+void MainWindow::MGabaritClick() {
+    if (!computed_) {
+        dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
+        return;
+    }
+    const QString extension = QStringLiteral("pdf");
+    QString path = dialogs_.saveFileName(this, openFolder_.isEmpty() ? startDir_ : openFolder_,
+                                         QStringLiteral("Gabarit PDF (*.pdf)"), extension);
+    if (path.isEmpty()) return;
+    path = WithDefaultExtension(path, extension);
+    const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
+    print::WriteTemplatePdf(fsPath(path),
+                            view::MakeTemplate(wingPanels_, stabPanels_, results_, str(E_BaBa->text()),
+                                               str(ENomPlaneur->text()), str(today)));
+}
+
+void MainWindow::MLestClick() {
+    if (!ballast_)
+        ballast_ = new BallastDialog(
+            [this] {
+                return BallastDialog::Context{
+                    str(E_Masse->text()), computed_ ? std::optional<double>(results_.CgMm) : std::nullopt};
+            },
+            this);
+    ballast_->present();
+}
+
+// The tool windows that are open follow every recompute.
+void MainWindow::followRecompute() {
+    if (polar_ && polar_->isVisible())
+        polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    if (ballast_ && ballast_->isVisible()) ballast_->refresh();
+}
+
+}  // namespace app

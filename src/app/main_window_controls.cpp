@@ -1,0 +1,320 @@
+// The window's controls, their places and looks, the menu and the tab order.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/about_box.h"
+#include "app/artwork.h"
+#include "app/main_window.h"
+#include "app/panel_grid.h"
+#include "app/plan_image.h"
+
+namespace app {
+
+namespace {
+
+template <class W>
+W* place(W* widget, const char* name, int x, int y, int width = -1, int height = -1) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (width < 0)
+        widget->move(x, y);
+    else
+        widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void setFontLook(QWidget* widget, int pointSize, bool bold = false) {
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = place(new QLabel(text, parent), name, x, y);
+    l->adjustSize();
+    return l;
+}
+
+QFrame* whitePanel(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* panel = place(new QFrame(parent), name, x, y, width, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    setColour(panel, QPalette::Window, Qt::white);
+    return panel;
+}
+
+QScrollBar* slider(QWidget* parent, const char* name, int x, int y, int height, int max, int position) {
+    auto* bar = place(new QScrollBar(Qt::Vertical, parent), name, x, y, 17, height);
+    bar->setRange(0, max);
+    bar->setValue(position);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setCursor(Qt::PointingHandCursor);
+    return bar;
+}
+
+QLineEdit* resultField(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                       int height, int pointSize, bool bold) {
+    auto* field = place(new QLineEdit(text, parent), name, x, y, width, height);
+    field->setReadOnly(true);
+    setFontLook(field, pointSize, bold);
+    return field;
+}
+
+}  // namespace
+
+void MainWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(1015, 714);
+    setCentralWidget(client);
+
+    label(client, "Label2", QStringLiteral("Planeur:"), 96, 16);
+    label(client, "Label4", QStringLiteral("Masse [g] :"), 359, 20);
+    Image1 = place(new QLabel(client), "Image1", 504, 184, 500, 417);
+    Image1->setPixmap(QPixmap::fromImage(MeasuringPicture()));
+    LRepertoire = label(client, "LRepertoire", QStringLiteral("LRepertoire"), 8, 696);
+
+    // The wing.
+    GroupBox3 = place(new QGroupBox(QStringLiteral("VOILURE  [Toutes mesures entières en mm]"), client),
+                      "GroupBox3", 24, 66, 345, 215);
+    setFontLook(GroupBox3, 10);
+    setColour(GroupBox3, QPalette::WindowText, Qt::red);
+    GroupBox3->setToolTip(QStringLiteral("OK pour valider un panneau"));
+    GAile = new PanelGridWidget(QStringLiteral("GAile"), GroupBox3);
+    GAile->setGeometry(9, 33, 268, 154);
+    setFontLook(GAile, 8);
+    setColour(GAile, QPalette::WindowText, Qt::black);
+    setColour(GAile, QPalette::Text, Qt::black);
+    BFinA = place(new QPushButton(QStringLiteral("OK"), GroupBox3), "BFinA", 288, 112, 41, 49);
+    setColour(BFinA, QPalette::ButtonText, Qt::red);
+    BFinA->setEnabled(false);
+
+    // The tailplane.
+    GB_Stab = place(new QGroupBox(QStringLiteral("STABILISATEUR"), client), "GB_Stab", 24, 291, 345, 254);
+    GB_Stab->setToolTip(QStringLiteral("OK pour valider un panneau"));
+    Label1 = label(GB_Stab, "Label1", QStringLiteral("Distance BA-BA"), 95, 52);
+    E_AngleStab = place(new QLineEdit(QStringLiteral("110"), GB_Stab), "E_AngleStab", 256, 25, 33, 21);
+    E_AngleStab->setToolTip(QStringLiteral("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
+    E_AngleStab->setEnabled(false);
+    E_BaBa = place(new QLineEdit(QStringLiteral("1000"), GB_Stab), "E_BaBa", 179, 52, 33, 21);
+    E_BaBa->setToolTip(
+        QStringLiteral("Entrer la distance Bord Attaque aile --->B.A. stab, Le programme calcule le "
+                       "levier de stab conventionnel"));
+    GStab = new PanelGridWidget(QStringLiteral("GStab"), GB_Stab);
+    GStab->setGeometry(9, 81, 268, 154);
+    RBStabT = place(new QRadioButton(QStringLiteral("Stab T"), GB_Stab), "RBStabT", 8, 24, 65, 17);
+    RBStabCroix =
+        place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 86, 17);
+    RBStabV = place(new QRadioButton(QStringLiteral("Stab V :[°]"), GB_Stab), "RBStabV", 184, 24, 73, 17);
+    RBStabCroix->setChecked(true);
+    BFinS = place(new QPushButton(QStringLiteral("OK"), GB_Stab), "BFinS", 288, 160, 41, 49);
+    setFontLook(BFinS, 10);
+    BFinS->setEnabled(false);
+
+    ENomPlaneur = place(new QLineEdit(QStringLiteral("?"), client), "ENomPlaneur", 152, 8, 193, 32);
+    setFontLook(ENomPlaneur, 14);
+    setColour(ENomPlaneur, QPalette::Text, Qt::red);
+    E_Masse = place(new QLineEdit(QStringLiteral("100"), client), "E_Masse", 418, 14, 78, 21);
+
+    // The CG slider.
+    PCentrage = whitePanel(client, "PCentrage", 384, 144, 105, 249);
+    PCentrage->setCursor(Qt::PointingHandCursor);
+    PCentrage->setToolTip(QStringLiteral("Permet le déplacement du C.G "));
+    auto* label3 = place(new QLabel(QStringLiteral("Position du CG"), PCentrage), "Label3", 1, 1, 85, 24);
+    label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label3->setWordWrap(true);
+    setFontLook(label3, 8, true);
+    auto* label9 =
+        place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 68, 30);
+    label9->setWordWrap(true);
+    setColour(label9, QPalette::WindowText, Qt::blue);
+    LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 13);
+    LCdGpc->setAlignment(Qt::AlignCenter);
+    setFontLook(LCdGpc, 10);
+    LCdGpc->setFixedSize(41, 16);
+    auto* label10 = label(PCentrage, "Label10", QStringLiteral("Indifférent"), 9, 225);
+    setColour(label10, QPalette::WindowText, Qt::red);
+    SBCdG = slider(PCentrage, "SBCdG", 70, 22, 219, 20, 12);
+    SBCdG->setToolTip(PCentrage->toolTip());
+    PCentrage->setEnabled(false);
+
+    EVe = resultField(client, "EVe", QStringLiteral("Angle Vé"), 512, 96, 201, 28, 12, true);
+    EVe->setToolTip(QStringLiteral("Indique la valeur correspondante du Vé longitudinal"));
+    ETas = resultField(client, "ETas", QStringLiteral("Vitesse vraie"), 792, 96, 201, 28, 12, true);
+    ETas->setToolTip(QStringLiteral("TAS: True Air Speed: Vitesse par rapport à l'air"));
+    EFinesse = resultField(client, "EFinesse", QStringLiteral("Finesse"), 136, 592, 201, 32, 14, false);
+    EFinesse->setToolTip(QStringLiteral("Indication de la finesse de la voilure"));
+    setColour(EFinesse, QPalette::Base, palette().color(QPalette::Highlight));
+    setColour(EFinesse, QPalette::Text, palette().color(QPalette::HighlightedText));
+    PBFinesse = place(new QProgressBar(client), "PBFinesse", 344, 560, 17, 97);
+    PBFinesse->setOrientation(Qt::Vertical);
+    PBFinesse->setRange(calc::GaugeMin, calc::GaugeMax);
+    PBFinesse->setValue(calc::GaugeMin);
+    PBFinesse->setTextVisible(false);
+
+    // The lift-coefficient slider.
+    PcZ = whitePanel(client, "PcZ", 384, 400, 105, 241);
+    setFontLook(label(PcZ, "Label8", QStringLiteral("Trim profondeur"), 2, 4), 8, true);
+    PcZ->findChild<QLabel*>(QStringLiteral("Label8"))->adjustSize();
+    label(PcZ, "Label7", QStringLiteral("cZ profil:"), 24, 80);
+    LcZ = label(PcZ, "LcZ", QStringLiteral("LcZ"), 40, 96);
+    setFontLook(LcZ, 10);
+    LcZ->setMinimumWidth(30);
+    auto* label6 = label(PcZ, "Label6", QStringLiteral("cZmax> "), 24, 208);
+    setFontLook(label6, 8, true);
+    setColour(label6, QPalette::WindowText, Qt::red);
+    label6->adjustSize();
+    SBcZ = slider(PcZ, "SBcZ", 72, 24, 209, 100, 70);
+    SBcZ->setToolTip(QStringLiteral("Agit sur l'angle Vé comme le trim"));
+    PcZ->setEnabled(false);
+
+    SGProfils = place(new QTableWidget(2, 4, client), "SGProfils", 672, 16, 220, 52);
+    SGProfils->horizontalHeader()->hide();
+    SGProfils->verticalHeader()->hide();
+    SGProfils->horizontalHeader()->setDefaultSectionSize(45);
+    SGProfils->verticalHeader()->setDefaultSectionSize(24);
+    SGProfils->setColumnWidth(0, 80);
+    SGProfils->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGProfils->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGProfils->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) SGProfils->setItem(r, c, new QTableWidgetItem);
+    SGProfils->hide();
+
+    CBProfils = place(new QComboBox(client), "CBProfils", 512, 14, 129, 21);
+    CBProfils->setEditable(true);
+    CBProfils->setInsertPolicy(QComboBox::NoInsert);
+    CBProfils->setToolTip(QStringLiteral("Possible dés qu'un panneau d'aile est défini"));
+    CBProfils->setEnabled(false);
+
+    PPremier = place(new QLabel(QStringLiteral("1er Vol"), client), "PPremier", 384, 72, 105, 57);
+    PPremier->setAlignment(Qt::AlignCenter);
+    PPremier->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PPremier->setLineWidth(3);
+    PPremier->setAutoFillBackground(true);
+    setColour(PPremier, QPalette::Window, QColor(0, 255, 0));
+    setColour(PPremier, QPalette::WindowText, QColor(0, 0, 128));
+    setFontLook(PPremier, 12, true);
+    PPremier->setToolTip(QStringLiteral("Régle les curseurs pour un premier vol en sécurité"));
+    PPremier->setCursor(Qt::PointingHandCursor);
+    PPremier->installEventFilter(this);
+    PPremier->hide();
+
+    // The drawing area, over the measuring picture while shown.
+    PGraph = place(new QFrame(client), "PGraph", 504, 144, 505, 497);
+    PGraph->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PGraph->setLineWidth(2);
+    PGraph->setAutoFillBackground(true);
+    setColour(PGraph, QPalette::Window, Qt::white);
+    I_Plan = new PlanImage(PGraph);
+    I_Plan->move(8, 56);
+    auto memo = [this](const char* name, int x, int y, int width, int height) {
+        auto* m = place(new QPlainTextEdit(PGraph), name, x, y, width, height);
+        m->setFont(font());
+        return m;
+    };
+    MemoLegende = memo("MemoLegende", 8, 8, 233, 49);
+    MemoLegendeFoyer = memo("MemoLegendeFoyer", 240, 8, 257, 49);
+    for (auto [m, colour] :
+         {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
+        m->setFrameShape(QFrame::NoFrame);
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        setFontLook(m, 10);
+        setColour(m, QPalette::Text, colour);
+        setColour(m, QPalette::Base, Qt::white);
+    }
+    QTextOption centred = MemoLegendeFoyer->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    MemoLegendeFoyer->document()->setDefaultTextOption(centred);
+    MemoPlus = memo("MemoPlus", 200, 192, 289, 289);
+    MemoPlus->setPlainText(QStringLiteral("MemoPlus"));
+    MemoPlus->raise();
+    MemoPlus->hide();
+    PGraph->raise();
+
+    for (QLineEdit* edit : {E_Masse, E_BaBa, E_AngleStab}) edit->installEventFilter(this);
+
+    // What the user does. Changes made from code go through the plain calls below instead, with the
+    // widgets' signals blocked.
+    GAile->onKeyReleased = [this](int key) { handle([&] { gridKeyUp(*GAile, *BFinA, key); }); };
+    GStab->onKeyReleased = [this](int key) { handle([&] { gridKeyUp(*GStab, *BFinS, key); }); };
+    connect(BFinA, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
+    connect(BFinS, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
+    const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {
+        {RBStabT, calc::TailType::T}, {RBStabCroix, calc::TailType::Cross}, {RBStabV, calc::TailType::V}};
+    for (auto [button, type] : tailButtons)
+        connect(button, &QRadioButton::toggled, this, [this, type = type](bool checked) {
+            syncTailTabStops();
+            if (checked) handle([&] { tailTypeClick(type); });
+        });
+    syncTailTabStops();
+    connect(SBCdG, &QScrollBar::valueChanged, this, [this] { handle([this] { SBCdGChange(); }); });
+    connect(SBcZ, &QScrollBar::valueChanged, this, [this] { handle([this] { SBcZChange(); }); });
+    // A pick in the list, by mouse or keyboard; typing into the text alone changes nothing.
+    connect(CBProfils, &QComboBox::activated, this,
+            [this](int index) { handle([&] { CBProfilsChange(index); }); });
+}
+
+void MainWindow::buildMenu() {
+    auto action = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { handle([&] { (this->*handler)(); }); });
+    };
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->setObjectName(QStringLiteral("Fichie1"));
+    action(fichier, "Ouvrir1", QStringLiteral("Ouvrir"), &MainWindow::Ouvrir1Click);
+    action(fichier, "MenuEnregistrer", QStringLiteral("Enregistrer"), &MainWindow::MenuEnregistrerClick);
+    action(fichier, "MenuNouveau", QStringLiteral("Nouveau"), &MainWindow::MenuNouveauClick);
+    action(fichier, "MAfFich", QStringLiteral("Afficher"), &MainWindow::MAfFichClick);
+    MPlus = menuBar()->addMenu(QStringLiteral("Détails"));
+    MPlus->setObjectName(QStringLiteral("MPlus"));
+    MPlus->menuAction()->setObjectName(QStringLiteral("MPlusAction"));
+    action(MPlus, "MDetails", QStringLiteral("Afficher"), &MainWindow::MDetailsClick);
+    action(MPlus, "Cacher1", QStringLiteral("Cacher"), &MainWindow::Cacher1Click);
+    MPlus->setEnabled(false);
+    MPlus->menuAction()->setEnabled(false);
+    QMenu* outils = menuBar()->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName(QStringLiteral("MOutils"));
+    action(outils, "MPolaire", QStringLiteral("Polaire des vitesses"), &MainWindow::MPolaireClick);
+    action(outils, "MGabarit", QStringLiteral("Gabarit 1:1..."), &MainWindow::MGabaritClick);
+    action(outils, "MLest", QStringLiteral("Lest..."), &MainWindow::MLestClick);
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->setObjectName(QStringLiteral("Aide1"));
+    QAction* about = aide->addAction(QStringLiteral("A Propos"));
+    about->setObjectName(QStringLiteral("APropos1"));
+    connect(about, &QAction::triggered, this, [this] { about_->present(); });
+}
+
+void MainWindow::setTabOrder() {
+    QList<QWidget*> chain;
+    for (int r = 1; r <= model::MaxPanels; ++r)
+        for (int c = 1; c <= 4; ++c) chain << GAile->editor(c, r);
+    chain << BFinA << E_AngleStab << E_BaBa << RBStabT;
+    for (int r = 1; r <= model::MaxPanels; ++r)
+        for (int c = 1; c <= 4; ++c) chain << GStab->editor(c, r);
+    chain << RBStabCroix << RBStabV << BFinS << ENomPlaneur << E_Masse << SBCdG << EVe << ETas << EFinesse
+          << SBcZ << SGProfils << CBProfils << MemoLegendeFoyer << MemoLegende << MemoPlus;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+}  // namespace app
