@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
+    // Lets the desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.Tarvik"));
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
