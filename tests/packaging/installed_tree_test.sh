@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree as a user or a package gets it:
+# the report command with the installed data, the desktop entry, the metainfo, the manual pages,
+# the icon and the launcher.
+# Usage: installed_tree_test.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+version=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+bin=$prefix/bin
+share=$prefix/share
+data=$share/tarvik
+
+echo "== the report command on an installed model, from the installed data folder"
+# Pente.ail names an airfoil of the catalogue: without the catalogue the report changes and a
+# message goes to stderr.
+airfoil=$(sed -n 2p "$data/Voilures/Pente.ail" | tr -d '\r')
+catalogue_line=$(tr -d '\r' <"$data/Profils.cmo" | grep "^$airfoil;")
+alpha0=$(echo "$catalogue_line" | cut -d';' -f2)
+if (cd "$data" && "$bin/tarvik-report" Voilures/Pente.ail >"$tmp/report" 2>"$tmp/report.err"); then
+    [ -s "$tmp/report.err" ] && fail "tarvik-report wrote to stderr: $(cat "$tmp/report.err")"
+    grep -q "^Profil: $airfoil\$" "$tmp/report" || fail "the report does not name the airfoil $airfoil"
+    grep -q "alpha0: $alpha0°" "$tmp/report" || fail "the report does not show the catalogue's alpha0 $alpha0"
+    (cd "$source/examples" && "$build/src/cli/tarvik-report" Voilures/Pente.ail >"$tmp/report.build")
+    cmp -s "$tmp/report" "$tmp/report.build" || fail "the installed report differs from the build tree's"
+else
+    fail "tarvik-report failed: $(cat "$tmp/report.err")"
+fi
+
+echo "== the desktop entry, its command and its icon"
+desktop=$(ls "$share/applications/"*.desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
+exec_word=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$bin/$exec_word" ] || fail "the entry's command $exec_word is not installed in bin"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -n "$icon" ] || fail "the entry names no icon"
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+for size in 16 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x$size/apps/$icon.png
+    if [ -f "$png" ]; then
+        file "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not $size × $size: $(file "$png")"
+    else
+        fail "no icon $png"
+    fi
+done
+
+echo "== the AppStream metainfo"
+metainfo=$(ls "$share/metainfo/"*.metainfo.xml)
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+    fail "the metainfo does not name the desktop entry $(basename "$desktop")"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "the metainfo's licence"
+
+echo "== a manual page for every command"
+for command in "$bin"/*; do
+    name=$(basename "$command")
+    page=$share/man/man1/$name.1.gz
+    if [ -f "$page" ]; then
+        MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" >"$tmp/page" 2>"$tmp/page.err" || fail "man -l $page"
+        [ -s "$tmp/page.err" ] && fail "man -l $page warns: $(cat "$tmp/page.err")"
+        grep -q "^NAME" "$tmp/page" || fail "$page has no NAME section"
+        grep -q "$name" "$tmp/page" || fail "$page does not name $name"
+    else
+        fail "no manual page for $name"
+    fi
+done
+
+echo "== the licence"
+cmp -s "$share/doc/tarvik/LICENSE" "$source/LICENSE" || fail "the licence is not installed"
+grep -q "GPL-3+" "$share/doc/tarvik/copyright" || fail "the copyright file does not name GPL-3+"
+
+echo "== the launcher"
+# A stand-in for the window: records where and how it was started.
+cat >"$tmp/dummy" <<'DUMMY'
+#!/bin/sh
+pwd -P >"$TARVIK_TEST_LOG"
+echo "$*" >>"$TARVIK_TEST_LOG"
+exit 7
+DUMMY
+chmod +x "$tmp/dummy"
+launch() { # HOME [XDG_DOCUMENTS_DIR]
+    env -i PATH="$PATH" HOME="$1" ${2:+XDG_DOCUMENTS_DIR="$2"} TARVIK_PROGRAM="$tmp/dummy" \
+        TARVIK_TEST_LOG="$tmp/log" "$bin/tarvik" --un "deux trois" && status=0 || status=$?
+    [ "$status" = 7 ] || fail "the launcher's status is $status, not the program's"
+}
+check_started_in() { # FOLDER
+    [ "$(sed -n 1p "$tmp/log")" = "$(cd "$1" && pwd -P)" ] || fail "the program started in $(sed -n 1p "$tmp/log"), not $1"
+    [ "$(sed -n 2p "$tmp/log")" = "--un deux trois" ] || fail "the arguments came as: $(sed -n 2p "$tmp/log")"
+    rm -f "$tmp/log"
+}
+
+home=$tmp/home
+mkdir "$home"
+folder=$home/Documents/Tarvik
+launch "$home" "$home/Documents"
+[ -d "$folder" ] || fail "the launcher did not create $folder"
+cmp -s "$folder/Profils.cmo" "$data/Profils.cmo" || fail "no copy of the catalogue in $folder"
+for model in "$data/Voilures/"*.ail; do
+    cmp -s "$model" "$folder/Voilures/$(basename "$model")" || fail "no copy of $(basename "$model")"
+done
+check_started_in "$folder"
+
+echo "E999;-1;-0.01;0.9;" >>"$folder/Profils.cmo"
+cp "$folder/Profils.cmo" "$tmp/edited"
+rm "$folder/Voilures/Exemple.ail"
+launch "$home" "$home/Documents"
+cmp -s "$folder/Profils.cmo" "$tmp/edited" || fail "the second start changed the edited catalogue"
+[ -e "$folder/Voilures/Exemple.ail" ] && fail "the second start brought back a model the user deleted"
+check_started_in "$folder"
+
+rm "$folder/Profils.cmo"
+launch "$home" "$home/Documents"
+cmp -s "$folder/Profils.cmo" "$data/Profils.cmo" || fail "a missing catalogue was not copied again"
+check_started_in "$folder"
+
+home=$tmp/bare
+mkdir "$home"
+launch "$home"
+[ -f "$home/Tarvik/Profils.cmo" ] || fail "without a documents folder the catalogue is not in ~/Tarvik"
+check_started_in "$home/Tarvik"
+
+if command -v xdg-user-dir >/dev/null; then
+    home=$tmp/configured
+    mkdir -p "$home/.config"
+    echo 'XDG_DOCUMENTS_DIR="$HOME/Mes documents"' >"$home/.config/user-dirs.dirs"
+    launch "$home"
+    [ -f "$home/Mes documents/Tarvik/Voilures/Pente.ail" ] || fail "the documents folder of user-dirs.dirs is not used"
+    check_started_in "$home/Mes documents/Tarvik"
+fi
+
+[ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo "installed tree: all checks passed"
