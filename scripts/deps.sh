@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+# The installed-tree test and the Debian package: gzip'd manual pages, desktop entry, metainfo, .deb checks.
+packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 packages+=("$@")
 
 missing=()
@@ -11,9 +13,17 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Without root nor sudo nothing can be installed here: say what to do, in one line.
+ask() {
+    echo "Missing Debian packages; as root run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || ask
+    sudo="sudo"
+fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
-    { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+    { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; } || ask
