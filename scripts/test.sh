@@ -9,6 +9,9 @@ cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
 
+echo "== packager's build (Release, no preset) and the Debian package"
+bash scripts/package.sh
+
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan
 cmake --build --preset asan
