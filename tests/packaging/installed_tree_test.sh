@@ -17,7 +17,7 @@ fail() {
 }
 
 prefix=$tmp/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 bin=$prefix/bin
 share=$prefix/share
 data=$share/tarvik
@@ -134,6 +134,8 @@ check_started_in "$home/Tarvik"
 if command -v xdg-user-dir >/dev/null; then
     home=$tmp/configured
     mkdir -p "$home/.config"
+    # user-dirs.dirs is sourced by xdg-user-dir: $HOME stays as written.
+    # shellcheck disable=SC2016
     echo 'XDG_DOCUMENTS_DIR="$HOME/Mes documents"' >"$home/.config/user-dirs.dirs"
     launch "$home"
     [ -f "$home/Mes documents/Tarvik/Voilures/Pente.ail" ] || fail "the documents folder of user-dirs.dirs is not used"
