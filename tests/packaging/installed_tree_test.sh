@@ -142,5 +142,22 @@ if command -v xdg-user-dir >/dev/null; then
     check_started_in "$home/Mes documents/Tarvik"
 fi
 
+# The window itself, found beside the launcher, the launcher started by a relative path; the
+# stand-in takes the window's place in a copy of the tree.
+copy=$tmp/copy
+mkdir -p "$copy/bin"
+cp "$bin/tarvik" "$copy/bin/"
+cp "$tmp/dummy" "$copy/bin/Tarvik1_3b"
+ln -s "$share" "$copy/share"
+home=$tmp/relative
+mkdir "$home"
+(cd "$copy/bin" && env -i PATH="$PATH" HOME="$home" TARVIK_TEST_LOG="$tmp/log" ./tarvik --un "deux trois") ||
+    [ $? = 7 ] || fail "the launcher started by a relative path failed"
+if [ -f "$tmp/log" ]; then
+    check_started_in "$home/Tarvik"
+else
+    fail "the launcher did not start the Tarvik1_3b beside it"
+fi
+
 [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "installed tree: all checks passed"
