@@ -231,7 +231,8 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';
         return ExitUsageOrFileError;
     }
-    return code;
+    // A message that could not be written is output lost too, though there is nowhere left to say so.
+    return err.flush() ? code : ExitUsageOrFileError;
 }
 
 }  // namespace cli
