@@ -360,14 +360,18 @@ TEST(CommandLine, SeveralModelsGiveOneJsonLineEachFailuresIncluded) {
 TEST(CommandLine, NoQtLibraryIsLinked) {
     const auto libraries = [](const std::string& program) {
         std::string text;
-        FILE* ldd = popen(("ldd '" + program + "'").c_str(), "r");
+        FILE* ldd = popen(("ldd '" + program + "' 2>&1").c_str(), "r");
         char buffer[4096];
         for (std::size_t n; ldd && (n = fread(buffer, 1, sizeof buffer, ldd)) > 0;) text.append(buffer, n);
         if (ldd) pclose(ldd);
         return text;
     };
+    // Linked statically in optimised builds, dynamically under the sanitizers.
     const std::string report = libraries(TARVIK_REPORT);
-    EXPECT_NE(report.find("libc.so"), std::string::npos) << report;
+    EXPECT_TRUE(report.find("libc.so") != std::string::npos ||
+                report.find("not a dynamic executable") != std::string::npos ||
+                report.find("statically linked") != std::string::npos)
+        << report;
     EXPECT_EQ(report.find("libQt"), std::string::npos) << report;
     // The test reads ldd right: the template's program does link Qt.
     const std::string templateProgram =
