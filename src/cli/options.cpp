@@ -92,6 +92,35 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
     return {};
 }
 
+// Characters, not bytes, of UTF-8 text.
+std::size_t width(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Words joined into lines of at most `columns` characters; CLI11 indents the lines after the first.
+std::string wrapped(const std::string& text, std::size_t columns) {
+    std::string out;
+    std::size_t line = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view word(text.data() + start, end - start);
+        if (line > 0 && line + 1 + width(word) > columns) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out += word;
+        line += width(word);
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 Parsed ParseArguments(const std::vector<std::string>& arguments) {
@@ -125,7 +154,10 @@ std::string HelpText() {
     CLI::App app;
     AddOptions(app, o, typed);
     const auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->column_width(24);
+    constexpr std::size_t NameColumns = 24;
+    formatter->column_width(NameColumns);
+    for (CLI::Option* option : app.get_options())
+        option->description(wrapped(option->get_description(), 80 - NameColumns));
     formatter->label("Positionals", "Arguments");
     formatter->label("Options", "Options");
     app.formatter(formatter);
@@ -135,7 +167,7 @@ std::string HelpText() {
            formatter->make_positionals(&app) + formatter->make_groups(&app, CLI::AppFormatMode::Normal) +
            "\nSorties :\n"
            "  rapport    les champs par nom de contrôle, la jauge, une ligne vide, les 19 lignes\n"
-           "  --json     un objet par ligne : \"format\": 1, \"file\", chaque valeur par nom ; un modèle\n"
+           "  --json     un objet par ligne : \"format\":1, \"file\", chaque valeur par nom ; un modèle\n"
            "             en échec donne \"error\" et \"exitCode\", les autres suivent\n"
            "  --polar    CSV : cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg\n"
            "  --svg      SVG de 489 × 433 ; --template : PDF, pages A4 à l'échelle 1:1\n"

@@ -20,7 +20,7 @@ namespace cli {
 
 namespace msg {
 inline constexpr std::string_view Usage =
-    "usage : tarvik-report [OPTIONS] MODEL.ail|-   (plusieurs modèles avec --json ; --help pour le détail)";
+    "usage : tarvik-report [OPTIONS] MODEL.ail|-   (--json : plusieurs modèles ; --help : le détail)";
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";

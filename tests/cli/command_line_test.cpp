@@ -61,6 +61,7 @@ struct Invocation {
     Stdout stdout_ = Stdout::Captured;
     std::optional<rlim_t> fileSizeLimit = {};  // bytes; SIGXFSZ then ignored, so writes fail with EFBIG
     fs::path cwd = Examples;
+    std::string program = TARVIK_REPORT;
 };
 
 // Runs the built executable in a child process set up as the invocation says.
@@ -81,7 +82,7 @@ Outcome run(const Invocation& how) {
     const std::string outName = how.stdout_ == Stdout::Full       ? "/dev/full"
                                 : how.stdout_ == Stdout::Terminal ? terminalName
                                                                   : out.string();
-    std::vector<std::string> args = {TARVIK_REPORT};
+    std::vector<std::string> args = {how.program};
     args.insert(args.end(), how.args.begin(), how.args.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -303,6 +304,33 @@ TEST(CommandLine, FilesAreReplacedOnlyOnceWrittenWhole) {
         EXPECT_EQ(run(limited).code, 0);
         EXPECT_GT(fs::file_size(file), c.limit);
     }
+}
+
+// The template's program is found next to tarvik-report, as in the build tree, or in
+// ../libexec/tarvik/ from it, as installed; missing, it is said so.
+TEST(CommandLine, TheTemplateProgramIsFoundWhereItIsInstalled) {
+    const testing_support::TempDir dir;
+    const fs::path bin = dir.path() / "bin";
+    const fs::path libexec = dir.path() / "libexec" / "tarvik";
+    fs::create_directories(bin);
+    fs::create_directories(libexec);
+    fs::copy_file(TARVIK_REPORT, bin / "tarvik-report");
+    const fs::path pdf = dir.path() / "gabarit.pdf";
+    Invocation installed{{"--template", pdf.string(), Exemple}};
+    installed.program = (bin / "tarvik-report").string();
+
+    const Outcome missing = run(installed);
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "tarvik-report: tarvik-template introuvable (cherché dans " + bin.string() + ", " +
+                               libexec.string() + ")\n");
+    EXPECT_FALSE(fs::exists(pdf));
+
+    fs::copy_file(fs::path(TARVIK_REPORT).parent_path() / cli::TemplateProgram,
+                  libexec / cli::TemplateProgram);
+    const Outcome found = run(installed);
+    EXPECT_EQ(found.code, 0) << found.err;
+    EXPECT_EQ(pdfPages(slurp(pdf)), 14);
+    EXPECT_EQ(found.out, run({Exemple}).out);
 }
 
 // A small JSON reading: the value of a top-level key of one line, as its raw text.
