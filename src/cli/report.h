@@ -2,12 +2,13 @@
 // tarvik-report: opens a model file as the window's Open command does and prints what the window
 // then shows, as text or as JSON.
 //
-//   arguments -> Options (options.h) -> catalogue -> for each model: HeadlessWindow -> OpenModelFile (full
-//   update, CG slider 13)
+//   arguments -> Options (options.h) -> catalogue -> for each model ("-": standard input):
+//     HeadlessWindow -> OpenModelFile (full update, CG slider 13)
 //     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
 //     -> --svg: the planform as the window last drew it
 //     -> --polar: the computation at every lift-slider position, as CSV
 //     -> --template: the 1:1 template of the same drawing, through the TemplateWriter main() gives
+//     -> --json: one line a model, a failing one included; the worst exit code is the command's
 
 #include <functional>
 #include <iosfwd>
