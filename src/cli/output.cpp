@@ -16,18 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file a path names once its symbolic links are followed, so that the link stays a link.
-fs::path target(const fs::path& path) {
-    std::error_code ec;
-    fs::path resolved = path;
-    for (int hops = 0; hops < 40 && fs::is_symlink(resolved, ec); ++hops) {
-        const fs::path next = fs::read_symlink(resolved, ec);
-        if (ec) break;
-        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
-    }
-    return resolved;
-}
-
 }  // namespace
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -42,16 +30,19 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 void WriteFileWhole(const std::string& path, std::string_view bytes) {
     const auto fail = [&path] { return aero::Error(aero::withText(model::msg::FileUnwritable, path)); };
-    const fs::path file = target(path);
     struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
+    const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd < 0) throw fail();
         const bool written = WriteAll(fd, bytes);
         if (::close(fd) != 0 || !written) throw fail();
         return;
     }
+    // Through a symbolic link, the file it points to is replaced and the link stays.
+    std::error_code ec;
+    const fs::path file = exists ? fs::canonical(path, ec) : fs::path(path);
+    if (ec) throw fail();
     std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) throw fail();

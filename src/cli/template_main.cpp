@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(onlySeriousMessages);
         QGuiApplication app(argc, argv);
+        // The whole document first: then, as tarvik-report's own files, the file is replaced only once
+        // written whole, and a device or a pipe is written to directly.
+        const std::string pdf = print::TemplatePdf(t);
         if (path == "-") {
-            if (!cli::WriteAll(STDOUT_FILENO, print::TemplatePdf(t)))
+            if (!cli::WriteAll(STDOUT_FILENO, pdf))
                 throw aero::Error(aero::withText(model::msg::FileUnwritable, "sortie standard"));
         } else {
-            print::WriteTemplatePdf(path, t);
+            cli::WriteFileWhole(path, pdf);
         }
     } catch (const aero::Error& e) {
         std::cerr << e.what() << '\n';

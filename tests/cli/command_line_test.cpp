@@ -7,15 +7,18 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "../support/temp_dir.h"
 #include "aero/error.h"
@@ -303,6 +306,58 @@ TEST(CommandLine, FilesAreReplacedOnlyOnceWrittenWhole) {
         limited.fileSizeLimit.reset();
         EXPECT_EQ(run(limited).code, 0);
         EXPECT_GT(fs::file_size(file), c.limit);
+    }
+}
+
+// Reads a named pipe in the background until its writer is done, or 60 s.
+class PipeReader {
+public:
+    explicit PipeReader(const fs::path& fifo) : fd_(open(fifo.c_str(), O_RDONLY | O_NONBLOCK)) {
+        thread_ = std::thread([this] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            char buffer[4096];
+            while (fd_ >= 0 && std::chrono::steady_clock::now() < end) {
+                const ssize_t n = read(fd_, buffer, sizeof buffer);
+                if (n > 0) bytes_.append(buffer, static_cast<std::size_t>(n));
+                if (n == 0 && !bytes_.empty()) break;  // its writer has closed it
+                if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    std::string bytes() {
+        thread_.join();
+        if (fd_ >= 0) close(fd_);
+        return bytes_;
+    }
+
+private:
+    int fd_;
+    std::string bytes_;
+    std::thread thread_;
+};
+
+// Replacing a file keeps what the user made of it: a link stays a link to the file, which keeps its
+// permissions; a file that cannot be replaced, such as a named pipe, is written to as it is.
+TEST(CommandLine, ReplacingAFileKeepsItsLinkAndPermissions) {
+    for (const char* option : {"--svg", "--template"}) {
+        SCOPED_TRACE(option);
+        const testing_support::TempDir dir;
+        const fs::path file = dir.write("vrai", "old");
+        const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        fs::permissions(file, mode);
+        fs::create_symlink("vrai", dir.path() / "lien");
+        const fs::path fifo = dir.path() / "tube";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        PipeReader reader(fifo);
+        const bool svg = std::string_view(option) == "--svg";
+        const Outcome r = run(
+            {option, (dir.path() / "lien").string(), svg ? "--template" : "--svg", fifo.string(), Exemple});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(reader.bytes().starts_with(svg ? "%PDF-" : "<?xml"));
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        EXPECT_TRUE(fs::is_symlink(dir.path() / "lien"));
+        EXPECT_TRUE(slurp(file).starts_with(svg ? "<?xml" : "%PDF-"));
+        EXPECT_EQ(fs::status(file).permissions(), mode);
     }
 }
 
