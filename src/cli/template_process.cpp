@@ -13,6 +13,10 @@
 #include "cli/output.h"
 #include "cli/template_data.h"
 
+#ifndef TARVIK_TEMPLATE_FROM_BIN
+#define TARVIK_TEMPLATE_FROM_BIN "../libexec/tarvik"
+#endif
+
 extern char** environ;
 
 namespace cli {
@@ -25,7 +29,7 @@ std::vector<fs::path> candidates() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     const fs::path folder = ec ? fs::path(".") : self.parent_path();
-    return {folder / TemplateProgram, folder / ".." / "libexec" / "tarvik" / TemplateProgram};
+    return {folder / TemplateProgram, folder / TARVIK_TEMPLATE_FROM_BIN / TemplateProgram};
 }
 
 // Closes both ends of a pipe on every way out.
