@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "../support/panel_tables.h"
 #include "../support/temp_dir.h"
 #include "aero/error.h"
+#include "cli/template_data.h"
 
 namespace {
 
@@ -226,6 +228,39 @@ TEST(TemplatePdf, ReplacesAFileWholeAndNamesTheFileItCannotWrite) {
         EXPECT_EQ(std::string(e.what()), "Erreur d'écriture : " + missing.string());
     }
     EXPECT_FALSE(fs::exists(missing.parent_path()));
+}
+
+// tarvik-report's --template goes through the program tarvik-template, fed the template as data: the
+// PDF it writes has the pages, the paper and every stroke of the one written here.
+TEST(TemplatePdf, TheTemplateProgramWritesTheSameDocument) {
+    const testing_support::TempDir dir;
+    const view::Template t = exampleTemplate();
+    const fs::path here = dir.path() / "ici.pdf";
+    const fs::path there = dir.path() / "programme.pdf";
+    print::WriteTemplatePdf(here, t);
+    const fs::path data = dir.write("gabarit.txt", cli::EncodeTemplate(t));
+    const std::string command =
+        std::string("'") + TARVIK_TEMPLATE + "' '" + there.string() + "' < '" + data.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Pdf a = readPdf(here);
+    const Pdf b = readPdf(there);
+    EXPECT_EQ(pageObjects(b.bytes), 14);
+    ASSERT_EQ(b.pages.size(), a.pages.size());
+    const std::regex mediaBox(R"(/MediaBox \[[^\]]*\])");
+    std::smatch boxA, boxB;
+    ASSERT_TRUE(std::regex_search(a.bytes, boxA, mediaBox));
+    ASSERT_TRUE(std::regex_search(b.bytes, boxB, mediaBox));
+    EXPECT_EQ(boxA.str(), boxB.str());
+    for (std::size_t i = 0; i < a.pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(b.pages[i].matrix, a.pages[i].matrix);
+        ASSERT_EQ(b.pages[i].strokes.size(), a.pages[i].strokes.size());
+        for (std::size_t k = 0; k < a.pages[i].strokes.size(); ++k) {
+            EXPECT_EQ(b.pages[i].strokes[k].points, a.pages[i].strokes[k].points);
+            EXPECT_EQ(b.pages[i].strokes[k].colour, a.pages[i].strokes[k].colour);
+        }
+    }
 }
 
 }  // namespace
