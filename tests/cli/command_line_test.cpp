@@ -1,0 +1,438 @@
+// tarvik-report as a command-line tool: each invocation with what it prints, on which stream, and its
+// exit code; standard input and output as files; output that cannot be written; files written whole
+// or not at all under a file-size limit; several models as JSON Lines; no Qt in its process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "../support/temp_dir.h"
+#include "aero/error.h"
+#include "cli/options.h"
+#include "cli/template_data.h"
+#include "cli/template_process.h"
+#include "files/model_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Examples = fs::path(TARVIK_SOURCE_DIR) / "examples";
+const std::string Exemple = "Voilures/Exemple.ail";
+const std::string Pente = "Voilures/Pente.ail";
+const std::string Thermique = "Voilures/Thermique 2m5 V.ail";
+const std::string Unwritable = "tarvik-report: Erreur d'écriture : sortie standard\n";
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Where the child's standard output goes: a file read back, /dev/full, or a terminal.
+enum class Stdout { Captured, Full, Terminal };
+
+struct Invocation {
+    std::vector<std::string> args;
+    std::string stdinFile = {};  // empty: /dev/null
+    Stdout stdout_ = Stdout::Captured;
+    std::optional<rlim_t> fileSizeLimit = {};  // bytes; SIGXFSZ then ignored, so writes fail with EFBIG
+    fs::path cwd = Examples;
+};
+
+// Runs the built executable in a child process set up as the invocation says.
+Outcome run(const Invocation& how) {
+    const testing_support::TempDir io;
+    const fs::path out = io.path() / "out";
+    const fs::path err = io.path() / "err";
+    int terminal = -1;
+    std::string terminalName;
+    if (how.stdout_ == Stdout::Terminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+            ADD_FAILURE() << "no terminal";
+            return {};
+        }
+        terminalName = ptsname(terminal);
+    }
+    const std::string outName = how.stdout_ == Stdout::Full       ? "/dev/full"
+                                : how.stdout_ == Stdout::Terminal ? terminalName
+                                                                  : out.string();
+    std::vector<std::string> args = {TARVIK_REPORT};
+    args.insert(args.end(), how.args.begin(), how.args.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open(how.stdinFile.empty() ? "/dev/null" : how.stdinFile.c_str(), O_RDONLY);
+        const int o = open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || o < 0 || e < 0 || chdir(how.cwd.c_str()) != 0) _exit(126);
+        dup2(in, 0), dup2(o, 1), dup2(e, 2);
+        if (how.fileSizeLimit) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*how.fileSizeLimit, *how.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (terminal >= 0) close(terminal);
+    EXPECT_TRUE(WIFEXITED(status));
+    return {WEXITSTATUS(status), how.stdout_ == Stdout::Captured ? slurp(out) : "", slurp(err)};
+}
+
+Outcome run(const std::vector<std::string>& args) { return run(Invocation{args}); }
+
+int pdfPages(const std::string& bytes) {
+    const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+TEST(CommandLine, EachInvocationPrintsWhatItShouldWhereItShould) {
+    const std::string report = run({Exemple}).out;
+    ASSERT_EQ(linesOf(report).size(), 26u);
+    const std::string usage = std::string(cli::msg::Usage) + "\n";
+    const std::string p = "tarvik-report: ";
+    const auto with = [](std::string_view pattern, std::string_view text) {
+        return std::string(pattern).replace(std::string(pattern).find("%s"), 2, text);
+    };
+    const fs::path exemple = Examples / Exemple;
+    const struct Row {
+        const char* what;
+        Invocation how;
+        int code;
+        std::string outStart;  // the whole output when `whole`
+        bool whole;
+        std::string err;
+    } rows[] = {
+        {"help", {{"--help"}}, 0, usage, false, ""},
+        {"short help", {{"-h"}}, 0, usage, false, ""},
+        {"version", {{"--version"}}, 0, std::string("tarvik-report ") + TARVIK_VERSION + "\n", true, ""},
+        {"report", {{Exemple}}, 0, "LcZ        0.7\nLCdGpc     42 %\n", false, ""},
+        {"--cg=3 as --cg 3", {{"--cg=3", Exemple}}, 0, run({"--cg", "3", Exemple}).out, true, ""},
+        {"--cz=50 as --cz 50", {{"--cz=50", Exemple}}, 0, run({"--cz", "50", Exemple}).out, true, ""},
+        {"--catalogue=FILE", {{"--catalogue=Profils.cmo", Exemple}}, 0, report, true, ""},
+        {"model on standard input", {{"-"}, exemple.string()}, 0, report, true, ""},
+        {"model on standard input after --",
+         {{"--json", "--", "-"}, exemple.string()},
+         0,
+         "{\"format\":1,\"file\":\"-\",",
+         false,
+         ""},
+        {"svg to standard output", {{"--svg", "-", Exemple}}, 0, "<?xml version=\"1.0\"", false, ""},
+        {"svg=- to standard output", {{"--svg=-", Exemple}}, 0, "<?xml version=\"1.0\"", false, ""},
+        {"template to standard output", {{"--template", "-", Exemple}}, 0, "%PDF-", false, ""},
+        {"template to a terminal",
+         {{"--template", "-", Exemple}, "", Stdout::Terminal},
+         2,
+         "",
+         true,
+         p + std::string(cli::msg::TemplateToTerminal) + "\n" + usage},
+        {"svg and template both to standard output",
+         {{"--svg", "-", "--template", "-", Exemple}},
+         2,
+         "",
+         true,
+         p + std::string(cli::msg::OneStdout) + "\n" + usage},
+        {"json and svg to standard output",
+         {{"--json", "--svg=-", Exemple}},
+         2,
+         "",
+         true,
+         p + std::string(cli::msg::OneStdout) + "\n" + usage},
+        {"two models without --json",
+         {{Exemple, Pente}},
+         2,
+         "",
+         true,
+         p + with(cli::msg::ExtraModel, Pente) + "\n" + usage},
+        {"standard input twice",
+         {{"--json", "-", "-"}},
+         2,
+         "",
+         true,
+         p + std::string(cli::msg::StdinTwice) + "\n" + usage},
+        {"svg file for several models",
+         {{"--json", "--svg", "x.svg", Exemple, Pente}},
+         2,
+         "",
+         true,
+         p + std::string(cli::msg::OneModelForFiles) + "\n" + usage},
+        {"unknown option with a value",
+         {{"--png=x.png", Exemple}},
+         2,
+         "",
+         true,
+         p + "option inconnue : --png=x.png\n" + usage},
+        {"cg=21",
+         {{"--cg=21", Exemple}},
+         2,
+         "",
+         true,
+         p + "--cg attend une position entière de 0 à 20, pas « 21 »\n" + usage},
+        {"report to a full device", {{Exemple}, "", Stdout::Full}, 2, "", true, Unwritable},
+        {"json to a full device", {{"--json", Exemple, Pente}, "", Stdout::Full}, 2, "", true, Unwritable},
+        {"polar to a full device", {{"--polar", Exemple}, "", Stdout::Full}, 2, "", true, Unwritable},
+        {"svg to a full device", {{"--svg", "-", Exemple}, "", Stdout::Full}, 2, "", true, Unwritable},
+        {"template to a full device",
+         {{"--template", "-", Exemple}, "", Stdout::Full},
+         2,
+         "",
+         true,
+         Unwritable},
+        {"help to a full device", {{"--help"}, "", Stdout::Full}, 2, "", true, Unwritable},
+        {"version to a full device", {{"--version"}, "", Stdout::Full}, 2, "", true, Unwritable},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Outcome r = run(row.how);
+        EXPECT_EQ(r.code, row.code);
+        EXPECT_EQ(r.err, row.err);
+        if (row.whole) {
+            EXPECT_EQ(r.out, row.outStart);
+        } else {
+            EXPECT_TRUE(r.out.starts_with(row.outStart)) << r.out.substr(0, 200);
+        }
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionItsDefaultTheFormatsAndTheExitCodes) {
+    const std::string help = run({"--help"}).out;
+    for (const char* text : {"--help",
+                             "--version",
+                             "--catalogue FILE",
+                             "--cg N",
+                             "--cz N",
+                             "--json",
+                             "--polar",
+                             "--svg FILE",
+                             "--template FILE.pdf",
+                             "Profils.cmo",
+                             "(par défaut : 13)",
+                             "(par défaut : 70)",
+                             "JSON Lines",
+                             "CSV",
+                             "SVG",
+                             "PDF",
+                             "Codes de sortie",
+                             "  0  ",
+                             "  1  ",
+                             "  2  ",
+                             "- : l'entrée standard"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(CommandLine, StandardStreamsCarryWhatFilesWould) {
+    const testing_support::TempDir dir;
+    const fs::path svg = dir.path() / "plan.svg";
+    const fs::path pdf = dir.path() / "gabarit.pdf";
+    ASSERT_EQ(run({"--svg", svg.string(), "--template", pdf.string(), Exemple}).code, 0);
+    EXPECT_EQ(run({"--svg", "-", Exemple}).out, slurp(svg));
+    // The same template: page count and A4 paper (the PDF's dates may differ).
+    const std::string streamed = run({"--template", "-", Exemple}).out;
+    const std::string written = slurp(pdf);
+    EXPECT_EQ(pdfPages(streamed), 14);
+    EXPECT_EQ(pdfPages(written), 14);
+    const std::regex mediaBox(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
+    std::smatch box;
+    ASSERT_TRUE(std::regex_search(streamed, box, mediaBox));
+    EXPECT_NEAR(std::stod(box[1]) * 25.4 / 72, 210, 0.5);
+    EXPECT_NEAR(std::stod(box[2]) * 25.4 / 72, 297, 0.5);
+}
+
+// A write that fails half-way, the file-size limit reached: the old file keeps every byte, no other
+// file is left behind, and the command says so.
+TEST(CommandLine, FilesAreReplacedOnlyOnceWrittenWhole) {
+    const struct {
+        const char* option;
+        const char* name;
+        rlim_t limit;  // below the file's size, above the old one's
+    } cases[] = {{"--svg", "plan.svg", 1024}, {"--template", "gabarit.pdf", 8192}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const testing_support::TempDir dir;
+        const std::string old = "the previous version, which must survive\n";
+        const fs::path file = dir.write(c.name, old);
+        const std::string path = file.string();
+        const fs::path model = Examples / Exemple;
+        Invocation limited{
+            {"--catalogue", (Examples / "Profils.cmo").string(), c.option, path, model.string()}};
+        limited.cwd = dir.path();
+        limited.fileSizeLimit = c.limit;
+        const Outcome r = run(limited);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "tarvik-report: Erreur d'écriture : " + path + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(slurp(file), old);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+        EXPECT_EQ(files, 1);
+
+        // Without the limit the same command replaces the file, which is larger than the limit.
+        limited.fileSizeLimit.reset();
+        EXPECT_EQ(run(limited).code, 0);
+        EXPECT_GT(fs::file_size(file), c.limit);
+    }
+}
+
+// A small JSON reading: the value of a top-level key of one line, as its raw text.
+std::string member(const std::string& line, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":";
+    const std::size_t at = line.find(quoted);
+    if (at == std::string::npos) return "<absent>";
+    const std::size_t start = at + quoted.size();
+    std::size_t end = start;
+    if (line[start] == '"') {
+        for (end = start + 1; line[end] != '"'; ++end)
+            if (line[end] == '\\') ++end;
+        ++end;
+    } else {
+        end = line.find_first_of(",}", start);
+    }
+    return line.substr(start, end - start);
+}
+
+TEST(CommandLine, SeveralModelsGiveOneJsonLineEachFailuresIncluded) {
+    const testing_support::TempDir dir;
+    const fs::path broken = dir.write("cassé.ail", "Cassé\r\nPassePartout\r\n1000\r\n600;220;200;10;\r\n");
+    const fs::path heavy =
+        dir.write("lourd.ail",
+                  "Lourd\r\nPassePartout\r\n1kg\r\n600;220;200;10;\r\nStab\r\n180\r\n900\r\n"
+                  "300;120;90;20;\r\n");
+    const Outcome r = run({"--json", Exemple, Pente, Thermique, broken.string()});
+    EXPECT_EQ(r.code, 2);
+    const auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    const std::string names[] = {Exemple, Pente, Thermique};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(lines[i], linesOf(run({"--json", names[i]}).out).at(0));  // as when run alone
+        EXPECT_TRUE(lines[i].starts_with("{\"format\":1,\"file\":\"" + names[i] + "\","));
+        EXPECT_EQ(member(lines[i], "error"), "<absent>");
+        EXPECT_EQ(member(lines[i], "WingSpan").find_first_not_of("0123456789."), std::string::npos);
+    }
+    const std::string message =
+        "Le fichier « " + broken.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet";
+    EXPECT_EQ(lines[3], "{\"format\":1,\"file\":\"" + broken.string() + "\",\"error\":\"" + message +
+                            "\",\"exitCode\":2}");
+    EXPECT_EQ(r.err, "tarvik-report: " + message + "\n");
+
+    // A computation error alone gives 1; the others still come, in order.
+    const Outcome computation = run({"--json", heavy.string(), Pente});
+    EXPECT_EQ(computation.code, 1);
+    const auto two = linesOf(computation.out);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(member(two[0], "exitCode"), "1");
+    EXPECT_EQ(member(two[0], "error"), "\"" + aero::withText(aero::msg::NotAReal, "1kg") + "\"");
+    EXPECT_EQ(member(two[1], "file"), "\"" + Pente + "\"");
+}
+
+TEST(CommandLine, NoQtLibraryIsLinked) {
+    const auto libraries = [](const std::string& program) {
+        std::string text;
+        FILE* ldd = popen(("ldd '" + program + "' 2>&1").c_str(), "r");
+        char buffer[4096];
+        for (std::size_t n; ldd && (n = fread(buffer, 1, sizeof buffer, ldd)) > 0;) text.append(buffer, n);
+        if (ldd) pclose(ldd);
+        return text;
+    };
+    // Linked statically in optimised builds, dynamically under the sanitizers.
+    const std::string report = libraries(TARVIK_REPORT);
+    EXPECT_TRUE(report.find("libc.so") != std::string::npos ||
+                report.find("not a dynamic executable") != std::string::npos ||
+                report.find("statically linked") != std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("libQt"), std::string::npos) << report;
+    // The test reads ldd right: the template's program does link Qt.
+    const std::string templateProgram =
+        (fs::path(TARVIK_REPORT).parent_path() / cli::TemplateProgram).string();
+    EXPECT_NE(libraries(templateProgram).find("libQt6Gui"), std::string::npos);
+}
+
+// What tarvik-template reads is what tarvik-report computed, to the last bit and byte.
+TEST(TemplateData, ReadsBackExactly) {
+    view::Template t;
+    t.lines = {{{{0, 0}, {600.0 / 7, 1e-300}, {-3.25, 1e300}}, view::Stroke::Outline},
+               {{{1, 2}}, view::Stroke::NeutralPoint},
+               {{}, view::Stroke::ScaleBar}};
+    t.texts = {{{1.5, 2.5}, "C.G. : 93.4 mm du B.A.", 4}, {{0, 0}, "", 3.5}, {{9, 9}, "1:2 3\n\t\"é\0x", 1}};
+    t.texts.back().text.push_back('\0');
+    t.drawing = {-5, -6, 700.125, 1200};
+    t.columns = 6;
+    t.rows = 5;
+    view::TemplatePage page;
+    page.number = 14, page.column = 6, page.row = 5;
+    page.window = {1, 2, 3, 4};
+    page.lines = {{{{10, 280}, {110, 280}}, view::Stroke::ScaleBar}};
+    page.texts = {{{10, 290}, "Page 14 / 14 (colonne 6, ligne 5)", 3.5}};
+    t.pages = {view::TemplatePage{}, page};
+
+    const view::Template back = cli::DecodeTemplate(cli::EncodeTemplate(t));
+    const auto sameLines = [](const std::vector<view::MmLine>& a, const std::vector<view::MmLine>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].points, b[i].points);
+            EXPECT_EQ(a[i].stroke, b[i].stroke);
+        }
+    };
+    const auto sameTexts = [](const std::vector<view::MmText>& a, const std::vector<view::MmText>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].at, b[i].at);
+            EXPECT_EQ(a[i].text, b[i].text);
+            EXPECT_EQ(a[i].heightMm, b[i].heightMm);
+        }
+    };
+    sameLines(back.lines, t.lines);
+    sameTexts(back.texts, t.texts);
+    EXPECT_EQ(back.drawing, t.drawing);
+    EXPECT_EQ(back.columns, 6);
+    EXPECT_EQ(back.rows, 5);
+    ASSERT_EQ(back.pages.size(), 2u);
+    EXPECT_EQ(back.pages[1].number, 14);
+    EXPECT_EQ(back.pages[1].column, 6);
+    EXPECT_EQ(back.pages[1].row, 5);
+    EXPECT_EQ(back.pages[1].window, page.window);
+    sameLines(back.pages[1].lines, page.lines);
+    sameTexts(back.pages[1].texts, page.texts);
+
+    // Cut anywhere, or with bytes after its end, it is refused rather than half read.
+    const std::string bytes = cli::EncodeTemplate(t);
+    for (std::size_t cut : {std::size_t{0}, std::size_t{5}, bytes.size() / 2, bytes.size() - 3}) {
+        SCOPED_TRACE(cut);
+        EXPECT_THROW(cli::DecodeTemplate(bytes.substr(0, cut)), aero::Error);
+    }
+    EXPECT_THROW(cli::DecodeTemplate(bytes + "1"), aero::Error);
+}
+
+}  // namespace
