@@ -23,10 +23,7 @@ std::string RoundedText(double value, int decimals) {
     return text;
 }
 
-std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
-                                        const model::ProfileRecord& entry) {
-    using model::ProfileRecord;
-    const std::string& name = entry[ProfileRecord::Name];
+std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name) {
     if (name.empty()) return std::string(msg::NameEmpty);
     if (name.find(';') != std::string::npos) return Fill(msg::NameSemicolon, {name});
     try {
@@ -35,7 +32,14 @@ std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
         return std::string(e.what());
     }
     for (const auto& profile : catalogue.profiles)
-        if (profile[ProfileRecord::Name] == name) return Fill(msg::NameTaken, {name});
+        if (profile[model::ProfileRecord::Name] == name) return Fill(msg::NameTaken, {name});
+    return std::nullopt;
+}
+
+std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
+                                        const model::ProfileRecord& entry) {
+    using model::ProfileRecord;
+    if (auto refusal = NameRefusal(catalogue, entry[ProfileRecord::Name])) return refusal;
     for (const auto& [field, label] :
          {std::pair{ProfileRecord::Alpha0, msg::Alpha0Field}, std::pair{ProfileRecord::Cm0, msg::Cm0Field},
           std::pair{ProfileRecord::CzMax, msg::CzMaxField}}) {

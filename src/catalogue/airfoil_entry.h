@@ -14,6 +14,10 @@ namespace catalogue::airfoil {
 // 0.0004 with 3 gives "0".
 std::string RoundedText(double value, int decimals);
 
+// What is wrong with the name: empty, holding ";", with a character outside Windows-1252, or already
+// in the catalogue.
+std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name);
+
 // What is wrong with the entry, or nothing: an empty name, a name holding ";", one already in the
 // catalogue or with a character outside Windows-1252; a value that is missing or not a number.
 std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry);
