@@ -210,12 +210,6 @@ void checkCrossing(const std::vector<Point>& surface, const MonotoneCubic& other
     }
 }
 
-MonotoneCubic cubicOf(const std::vector<Point>& surface) {
-    std::vector<double> x, y;
-    for (const Point& p : surface) x.push_back(p.x), y.push_back(p.y);
-    return {std::move(x), std::move(y)};
-}
-
 }  // namespace
 
 Surfaces Normalise(const std::vector<Point>& input) {
@@ -273,8 +267,14 @@ Surfaces Normalise(const std::vector<Point>& input) {
         else
             hi = m2;
     }
-    const double sLe = (lo + hi) / 2;
+    double sLe = (lo + hi) / 2;
     Vec le = nose.at(sLe);
+    // Points all but on top of each other make no curve to trust: the farthest point stays.
+    const Vec far = nose.p[2];
+    const double farChord = std::sqrt(norm2(te - far));
+    for (std::size_t i = 0; i + 1 < 5; ++i)
+        if (nose.s[i + 1] - nose.s[i] < SamePoint * farChord) sLe = 0, le = far;
+    if (!std::isfinite(le.x) || !std::isfinite(le.y)) sLe = 0, le = far;
     const double chord = std::sqrt(norm2(te - le));
 
     std::vector<Point> upper(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -312,8 +312,8 @@ Surfaces Normalise(const std::vector<Point>& input) {
         for (std::size_t i = 1; i < s->size(); ++i)
             if (!((*s)[i].x > (*s)[i - 1].x)) refuse(msg::Backwards, {lineText((*s)[i].line)});
     }
-    checkCrossing(upper, cubicOf(lower), true);
-    checkCrossing(lower, cubicOf(upper), false);
+    checkCrossing(upper, SurfaceCubic(lower), true);
+    checkCrossing(lower, SurfaceCubic(upper), false);
     return {std::move(upper), std::move(lower)};
 }
 

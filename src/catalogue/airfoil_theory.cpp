@@ -25,17 +25,11 @@ constexpr std::array<double, 4> Nodes = {0.1834346424956498, 0.5255324099163290,
 constexpr std::array<double, 4> Weights = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
                                            0.1012285362903763};
 
-MonotoneCubic cubicOf(const std::vector<Point>& surface) {
-    std::vector<double> x, y;
-    for (const Point& p : surface) x.push_back(p.x), y.push_back(p.y);
-    return {std::move(x), std::move(y)};
-}
-
 }  // namespace
 
 Values Analyse(const Surfaces& surfaces) {
-    const MonotoneCubic upper = cubicOf(surfaces.upper);
-    const MonotoneCubic lower = cubicOf(surfaces.lower);
+    const MonotoneCubic upper = SurfaceCubic(surfaces.upper);
+    const MonotoneCubic lower = SurfaceCubic(surfaces.lower);
 
     std::vector<double> stations{0.0, 1.0};
     for (const auto* s : {&surfaces.upper, &surfaces.lower})

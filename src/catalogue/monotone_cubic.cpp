@@ -67,4 +67,10 @@ double MonotoneCubic::slope(double x) const {
            (3 * t2 - 2 * t) * d_[i + 1];
 }
 
+MonotoneCubic SurfaceCubic(const std::vector<Point>& surface) {
+    std::vector<double> x, y;
+    for (const Point& p : surface) x.push_back(p.x), y.push_back(p.y);
+    return {std::move(x), std::move(y)};
+}
+
 }  // namespace catalogue::airfoil

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "catalogue/airfoil_coordinates.h"
+
 namespace catalogue::airfoil {
 
 class MonotoneCubic {
@@ -26,5 +28,8 @@ private:
     std::vector<double> y_;
     std::vector<double> d_;  // the slope at each point
 };
+
+// The cubic of y against x along one surface.
+MonotoneCubic SurfaceCubic(const std::vector<Point>& surface);
 
 }  // namespace catalogue::airfoil

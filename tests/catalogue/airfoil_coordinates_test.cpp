@@ -7,6 +7,7 @@
 
 #include "aero/error.h"
 #include "catalogue/airfoil_messages.h"
+#include "catalogue/monotone_cubic.h"
 #include "naca.h"
 
 namespace {
@@ -205,6 +206,41 @@ TEST(ImportAirfoil, RefusesWhatIsNotAnAirfoilNamingTheLine) {
     }
     EXPECT_EQ(refusal(joined(seligLines())), "(accepted)");
     EXPECT_EQ(refusal(std::string(MaxFileBytes - lednicer.size(), ' ') + lednicer).substr(0, 5), "(acce");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonotoneCubic, GoesThroughThePointsWithoutOvershootingBetweenThem) {
+    using catalogue::airfoil::MonotoneCubic;
+    const struct {
+        const char* what;
+        std::vector<double> x, y;
+    } cases[] = {
+        {"a step", {0, 1, 2, 3, 4, 5}, {0, 0, 0, 1, 1, 1}},
+        {"a steep nose", {0, 1e-4, 1e-3, 1e-2, 0.1, 1}, {0, 0.012, 0.035, 0.09, 0.2, 0.3}},
+        {"a peak and a flat", {0, 0.2, 0.3, 0.5, 0.7, 1}, {0, 0.05, 0.06, 0.06, 0.03, 0}},
+        {"uneven spacing", {0, 0.01, 0.5, 0.51, 0.9, 1}, {1, 0.9, 0.2, 0.19, 0.05, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MonotoneCubic cubic(c.x, c.y);
+        for (std::size_t i = 0; i + 1 < c.x.size(); ++i) {
+            EXPECT_DOUBLE_EQ(cubic.value(c.x[i]), c.y[i]);
+            const double lo = std::min(c.y[i], c.y[i + 1]), hi = std::max(c.y[i], c.y[i + 1]);
+            for (int j = 1; j < 50; ++j) {
+                const double x = c.x[i] + (c.x[i + 1] - c.x[i]) * j / 50;
+                EXPECT_GE(cubic.value(x), lo - 1e-15);
+                EXPECT_LE(cubic.value(x), hi + 1e-15);
+                // The slope is the value's derivative.
+                const double h = (c.x[i + 1] - c.x[i]) * 1e-6;
+                EXPECT_NEAR(cubic.slope(x), (cubic.value(x + h) - cubic.value(x - h)) / (2 * h),
+                            1e-5 * (1 + std::abs(cubic.slope(x))));
+            }
+        }
+        EXPECT_DOUBLE_EQ(cubic.value(c.x.back()), c.y.back());
+    }
 }
 
 }  // namespace
