@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/airfoil_import_dialog.h"
 #include "calc/plain_controls.h"
 #include "calc/run.h"
 #include "calc/values.h"
@@ -62,6 +63,8 @@ public:
     AboutBox& aboutBox() const { return *about_; }
     // The inputs as the computation reads them now, the sliders' ranges included, as plain values.
     calc::PlainControls inputsNow() const;
+    // What "Importer un profil…" asks and writes through; tests put their own answers in place.
+    AirfoilImportSeam& airfoilImport() { return airfoilImport_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +107,7 @@ private:
     void MPolaireClick();
     void MGabaritClick();
     void MLestClick();
+    void MImportProfilClick();
     void followRecompute();
 
     void clearModel();
@@ -140,6 +144,7 @@ private:
     const QString title_;
     const QString startDir_;
     Dialogs& dialogs_;
+    AirfoilImportSeam airfoilImport_;
     QString openFolder_;  // OdVoilure's initial folder, set by the first Open
 
     model::PanelTable wingPanels_;

@@ -50,6 +50,12 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
                    "écrit aussi le gabarit 1:1 en PDF dans FILE ; - : sur la sortie standard (pas un "
                    "terminal), à la place du rapport")
         ->type_name("FILE.pdf");
+    app.add_option("--airfoil", o.airfoilPath,
+                   "au lieu d'un rapport, la ligne du catalogue d'un profil calculée depuis ses coordonnées "
+                   "(Selig ou Lednicer) ; avec --json, ses valeurs, son épaisseur et sa cambrure")
+        ->type_name("FILE.dat");
+    app.add_option("--czmax", o.czMax, "le cZ max à mettre dans la ligne de --airfoil (par défaut : aucun)")
+        ->type_name("X");
     app.add_option("model", o.modelPaths, "le fichier du modèle ; - : l'entrée standard")
         ->type_name("MODEL.ail");
     // A repeated option keeps its last value, as it always did.
@@ -76,6 +82,14 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
         if (!o.czPosition) return fail(msg::BadCzPosition, typed.cz);
     }
     if (o.json && o.polar) return std::string(msg::JsonOrPolar);
+    if (o.czMax && !o.airfoilPath) return std::string(msg::CzMaxWithoutAirfoil);
+    if (o.czMax && !model::IsNumber(*o.czMax)) return fail(msg::BadCzMax, *o.czMax);
+    if (o.airfoilPath) {
+        if (!o.modelPaths.empty() || o.polar || o.svgPath || o.templatePath || o.cataloguePath ||
+            o.cgPosition || o.czPosition)
+            return std::string(msg::AirfoilAlone);
+        return {};
+    }
     const auto toStdout = [](const std::optional<std::string>& path) {
         return path && *path == StandardStream;
     };
@@ -171,6 +185,8 @@ std::string HelpText() {
            "             en échec donne \"error\" et \"exitCode\", les autres suivent\n"
            "  --polar    CSV : cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg\n"
            "  --svg      SVG de 489 × 433 ; --template : PDF, pages A4 à l'échelle 1:1\n"
+           "  --airfoil  la ligne du catalogue nom;alpha0;cm0;czmax; (avec --json : les valeurs,\n"
+           "             l'épaisseur et la cambrure, en fractions de la corde)\n"
            "\nCodes de sortie :\n"
            "  0  fait\n"
            "  1  erreur de calcul (le message du programme sur la sortie d'erreur)\n"

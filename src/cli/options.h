@@ -36,6 +36,10 @@ inline constexpr std::string_view OneStdout =
     "--svg -, --template -, --json et --polar écrivent tous sur la sortie standard : un seul à la fois";
 inline constexpr std::string_view TemplateToTerminal =
     "--template - écrirait un PDF sur le terminal : redirigez la sortie standard vers un fichier";
+inline constexpr std::string_view BadCzMax = "--czmax attend un nombre, pas « %s »";
+inline constexpr std::string_view CzMaxWithoutAirfoil = "--czmax ne vaut qu'avec --airfoil";
+inline constexpr std::string_view AirfoilAlone =
+    "--airfoil ne va qu'avec --czmax et --json, sans modèle ni autre option";
 }  // namespace msg
 
 // "-" as a model, as an --svg or --template file: standard input or output.
@@ -49,6 +53,8 @@ struct Options {
     bool polar = false;                        // the speed polar as CSV instead of the report
     std::optional<std::string> svgPath;        // where to write the planform; "-": standard output
     std::optional<std::string> templatePath;   // where to write the 1:1 template; "-": standard output
+    std::optional<std::string> airfoilPath;    // a ".dat" file: its catalogue line instead of a report
+    std::optional<std::string> czMax;          // the catalogue line's czmax, as typed
     bool help = false;
     bool version = false;
     std::vector<std::string> modelPaths;  // "-": standard input

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "aero/error.h"
+#include "cli/airfoil_command.h"
 #include "cli/json.h"
 #include "cli/output.h"
 #include "model/text_file.h"
@@ -213,6 +214,8 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
             emit(out, VersionText());
             return ExitOk;
         }
+        if (options.airfoilPath)
+            return RunAirfoil({*options.airfoilPath, options.czMax, options.json}, std::cin, out, err);
         if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
             return usageError(err, msg::TemplateToTerminal);
 

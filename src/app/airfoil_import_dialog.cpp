@@ -1,0 +1,84 @@
+#include "app/airfoil_import_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/texts.h"
+
+namespace app {
+
+namespace {
+
+// "12.1 % à 30 % de la corde"
+QString percentAt(double value, double x) {
+    return QStringLiteral("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
+}
+
+}  // namespace
+
+AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Values& values,
+                                         const model::ProfileRecord& proposal, QWidget* parent)
+    : QDialog(parent) {
+    using model::ProfileRecord;
+    setObjectName(QStringLiteral("FImportProfil"));
+    setWindowTitle(QStringLiteral("Importer un profil"));
+
+    auto field = [this](const char* name, const std::string& text) {
+        auto* edit = new QLineEdit(qt(text), this);
+        edit->setObjectName(QString::fromLatin1(name));
+        return edit;
+    };
+    name_ = field("ENomProfil", proposal[ProfileRecord::Name]);
+    alpha0_ = field("EAlpha0", proposal[ProfileRecord::Alpha0]);
+    cm0_ = field("ECm0", proposal[ProfileRecord::Cm0]);
+    czMax_ = field("ECzMax", proposal[ProfileRecord::CzMax]);
+    auto* camber = new QLabel(percentAt(values.camber, values.camberX), this);
+    camber->setObjectName(QStringLiteral("LCambrure"));
+    auto* thickness = new QLabel(percentAt(values.thickness, values.thicknessX), this);
+    thickness->setObjectName(QStringLiteral("LEpaisseur"));
+    auto* hint = new QLabel(QString::fromUtf8(msg::CzMaxHint), this);
+    hint->setObjectName(QStringLiteral("LAideCzMax"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Nom :"), name_);
+    form->addRow(QStringLiteral("Cambrure :"), camber);
+    form->addRow(QStringLiteral("Épaisseur :"), thickness);
+    form->addRow(QStringLiteral("Alpha 0 [°] :"), alpha0_);
+    form->addRow(QStringLiteral("cMo :"), cm0_);
+    form->addRow(QStringLiteral("cZ max :"), czMax_);
+    auto* buttons = new QDialogButtonBox(this);
+    add_ = buttons->addButton(QStringLiteral("Ajouter"), QDialogButtonBox::AcceptRole);
+    add_->setObjectName(QStringLiteral("BAjouter"));
+    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(hint);
+    layout->addWidget(buttons);
+
+    // The lift coefficient comes from the builder, never from a default.
+    auto enable = [this] { add_->setEnabled(!czMax_->text().trimmed().isEmpty()); };
+    connect(czMax_, &QLineEdit::textChanged, this, enable);
+    enable();
+    (proposal[ProfileRecord::CzMax].empty() ? czMax_ : name_)->setFocus();
+}
+
+model::ProfileRecord AirfoilImportDialog::entry() const {
+    return {{str(name_->text().trimmed()), str(alpha0_->text().trimmed()), str(cm0_->text().trimmed()),
+             str(czMax_->text().trimmed())}};
+}
+
+std::optional<model::ProfileRecord> RunAirfoilDialog(QWidget* parent,
+                                                     const catalogue::airfoil::Values& values,
+                                                     const model::ProfileRecord& proposal) {
+    AirfoilImportDialog dialog(values, proposal, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.entry();
+}
+
+}  // namespace app

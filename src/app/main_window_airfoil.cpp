@@ -1,0 +1,52 @@
+// "Outils" > "Importer un profil…": a ".dat" file read, the user's entry checked, its line added to
+// the catalogue file, and the airfoil made current as a pick in the list makes it.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "aero/error.h"
+#include "app/main_window.h"
+#include "app/texts.h"
+#include "catalogue/airfoil_entry.h"
+#include "catalogue/airfoil_messages.h"
+#include "model/text_file.h"
+
+namespace app {
+
+void MainWindow::MImportProfilClick() {
+    namespace airfoil = catalogue::airfoil;
+    const QString path = dialogs_.openFileName(this, startDir_, QString::fromUtf8(msg::ImportFilter));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
+        throw aero::Error(airfoil::msg::TooLarge);
+    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path)));
+
+    model::ProfileRecord entry{{imported.name, airfoil::RoundedText(imported.values.alpha0Deg, 2),
+                                airfoil::RoundedText(imported.values.cm0, 3), ""}};
+    // A refused entry comes back to the dialog as the user left it, until it is right or cancelled.
+    for (;;) {
+        const std::optional<model::ProfileRecord> answer =
+            airfoilImport_.dialog(this, imported.values, entry);
+        if (!answer) return;
+        entry = *answer;
+        const std::optional<std::string> refusal = airfoil::EntryRefusal(catalogue_, entry);
+        if (!refusal) break;
+        dialogs_.message(this, title_, qt(*refusal));
+    }
+
+    // Every byte already there stays: the new line goes after them, and the file is replaced only
+    // once all of it is written.
+    const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));
+    const std::string before =
+        QFileInfo::exists(cataloguePath) ? model::ReadFileBytes(fsPath(cataloguePath)) : std::string();
+    SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, entry), airfoilImport_.write);
+
+    catalogue_.profiles.push_back(entry);
+    catalogue_.countText = std::to_string(catalogue_.profiles.size());
+    CBProfils->addItem(qt(entry[model::ProfileRecord::Name]));
+    const int index = CBProfils->count() - 1;
+    CBProfils->setCurrentIndex(index);
+    CBProfilsChange(index);
+}
+
+}  // namespace app

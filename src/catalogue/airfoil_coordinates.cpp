@@ -1,0 +1,325 @@
+#include "catalogue/airfoil_coordinates.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "aero/error.h"
+#include "catalogue/airfoil_messages.h"
+#include "catalogue/monotone_cubic.h"
+#include "model/text_file.h"
+
+namespace catalogue::airfoil {
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size()) {
+            out += arguments[next++];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+namespace {
+
+[[noreturn]] void refuse(std::string_view pattern, const std::vector<std::string>& arguments) {
+    throw aero::Error(Fill(pattern, arguments));
+}
+
+std::string lineText(int line) { return std::to_string(line); }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+// A text as the error message can show it: valid UTF-8 stays, anything else is read as Windows-1252.
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const int extra = lead < 0x80         ? 0
+                          : (lead >> 5) == 6  ? 1
+                          : (lead >> 4) == 14 ? 2
+                          : (lead >> 3) == 30 ? 3
+                                              : -1;
+        if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            c = (c << 6) | (b & 0x3F);
+        }
+        constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string shown(std::string_view text) {
+    const std::string_view cut = text.substr(0, 40);
+    return isUtf8(cut) ? std::string(cut) : model::DecodeCp1252(cut);
+}
+
+double number(std::string_view token, int line) {
+    // from_chars takes no "+", which some programs write.
+    const bool plus = token.starts_with('+');
+    const std::string_view digits = plus ? token.substr(1) : token;
+    if (digits.empty() || (plus && digits.front() == '-'))
+        refuse(msg::NotANumber, {lineText(line), shown(token)});
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        refuse(msg::NotANumber, {lineText(line), shown(token)});
+    if (ec == std::errc::result_out_of_range) {
+        // Too small a number is zero; too large a one has no finite value.
+        const auto e = digits.find_first_of("eE");
+        if (e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-') return 0;
+        refuse(msg::NotFinite, {lineText(line), shown(token)});
+    }
+    if (!std::isfinite(value)) refuse(msg::NotFinite, {lineText(line), shown(token)});
+    return value;
+}
+
+Point pointOf(const std::vector<std::string_view>& t, int line) {
+    if (t.size() != 2) {
+        // A number that is no number is the likelier fault; say so first.
+        for (const auto token : t) number(token, line);
+        refuse(msg::NotAPair, {lineText(line)});
+    }
+    return {number(t[0], line), number(t[1], line), line};
+}
+
+bool isWhole(double v) { return v == std::floor(v); }
+
+}  // namespace
+
+Coordinates ReadCoordinates(std::string_view bytes) {
+    if (bytes.size() > MaxFileBytes) refuse(msg::TooLarge, {});
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    const std::vector<std::string> lines = model::SplitLines(bytes);
+    if (lines.empty()) refuse(msg::NoName, {});
+
+    Coordinates c;
+    std::string_view name = lines[0];
+    while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
+    c.name = isUtf8(name) ? std::string(name) : model::DecodeCp1252(name);
+
+    // The data lines with their numbers, blank lines left out.
+    struct Data {
+        std::vector<std::string_view> tokens;
+        int line;
+    };
+    std::vector<Data> data;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        auto t = tokens(lines[i]);
+        if (!t.empty()) data.push_back({std::move(t), static_cast<int>(i + 1)});
+    }
+
+    // A Lednicer file's second line holds two point counts, whole numbers no Selig point has both of.
+    if (!data.empty() && data[0].tokens.size() == 2) {
+        const Point counts = pointOf(data[0].tokens, data[0].line);
+        if (counts.x >= 2 && counts.y >= 2 && isWhole(counts.x) && isWhole(counts.y)) {
+            c.format = Format::Lednicer;
+            const int countsLine = data[0].line;
+            const double available = static_cast<double>(data.size() - 1);
+            for (const auto& [count, surface] :
+                 {std::pair{counts.x, msg::Upper}, std::pair{counts.y, msg::Lower}})
+                if (count < MinSurfacePoints)
+                    refuse(msg::TooFewPoints, {lineText(countsLine), std::string(surface),
+                                               std::to_string(static_cast<long long>(count))});
+            const auto upperText = std::to_string(static_cast<long long>(std::min(counts.x, 1e15)));
+            const auto lowerText = std::to_string(static_cast<long long>(std::min(counts.y, 1e15)));
+            if (counts.x + counts.y > available)
+                refuse(msg::MissingPoints,
+                       {lineText(countsLine), upperText, lowerText, std::to_string(data.size() - 1)});
+            const auto nu = static_cast<std::size_t>(counts.x);
+            const auto nl = static_cast<std::size_t>(counts.y);
+            if (data.size() - 1 > nu + nl)
+                refuse(msg::ExtraPoint, {lineText(data[1 + nu + nl].line), upperText, lowerText});
+            std::vector<Point> upper, lower;
+            for (std::size_t i = 0; i < nu; ++i)
+                upper.push_back(pointOf(data[1 + i].tokens, data[1 + i].line));
+            for (std::size_t i = 0; i < nl; ++i)
+                lower.push_back(pointOf(data[1 + nu + i].tokens, data[1 + nu + i].line));
+            c.loop.assign(upper.rbegin(), upper.rend());
+            const bool shared = upper.front().x == lower.front().x && upper.front().y == lower.front().y;
+            c.loop.insert(c.loop.end(), lower.begin() + (shared ? 1 : 0), lower.end());
+            return c;
+        }
+    }
+    for (const Data& d : data) c.loop.push_back(pointOf(d.tokens, d.line));
+    return c;
+}
+
+namespace {
+
+struct Vec {
+    double x, y;
+};
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+double norm2(Vec a) { return dot(a, a); }
+Vec at(const Point& p) { return {p.x, p.y}; }
+
+// The polynomial through points of the outline, by arc length s.
+struct Arc {
+    std::array<Vec, 5> p;
+    std::array<double, 5> s;
+
+    Vec at(double t) const {
+        Vec r{0, 0};
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            double l = 1;
+            for (std::size_t j = 0; j < p.size(); ++j)
+                if (j != i) l *= (t - s[j]) / (s[i] - s[j]);
+            r.x += l * p[i].x;
+            r.y += l * p[i].y;
+        }
+        return r;
+    }
+};
+
+// Gaps under this fraction of the chord count as no gap: a point this close to the leading edge is it.
+constexpr double SamePoint = 1e-7;
+// Rounded coordinates make closed trailing edges touch a little past each other; more is a crossing.
+constexpr double CrossingTolerance = 1e-4;
+
+void checkCrossing(const std::vector<Point>& surface, const MonotoneCubic& other, bool upper) {
+    for (const Point& p : surface) {
+        if (p.x <= 0 || p.x < other.front() || p.x > other.back()) continue;
+        const double gap = upper ? p.y - other.value(p.x) : other.value(p.x) - p.y;
+        if (gap < -CrossingTolerance) refuse(msg::Crossing, {lineText(p.line)});
+    }
+}
+
+}  // namespace
+
+Surfaces Normalise(const std::vector<Point>& input) {
+    std::vector<Point> loop;
+    for (const Point& p : input)
+        if (loop.empty() || p.x != loop.back().x || p.y != loop.back().y) loop.push_back(p);
+    if (loop.size() < 2)
+        refuse(msg::TooFewPoints, {lineText(input.empty() ? 2 : input.back().line), std::string(msg::Upper),
+                                   std::to_string(loop.size())});
+
+    // Scaled by a power of two, exactly, so that no distance overflows whatever the file's unit.
+    double largest = 0;
+    for (const Point& p : loop) largest = std::max({largest, std::abs(p.x), std::abs(p.y)});
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    for (Point& p : loop) p.x = std::ldexp(p.x, -exponent), p.y = std::ldexp(p.y, -exponent);
+
+    const Vec te{(loop.front().x + loop.back().x) / 2, (loop.front().y + loop.back().y) / 2};
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < loop.size(); ++i)
+        if (norm2(at(loop[i]) - te) > norm2(at(loop[k]) - te)) k = i;
+    const int leLine = loop[k].line;
+    if (k + 1 < MinSurfacePoints)
+        refuse(msg::TooFewPoints, {lineText(leLine), std::string(msg::Upper), std::to_string(k + 1)});
+    if (loop.size() - k < MinSurfacePoints)
+        refuse(msg::TooFewPoints,
+               {lineText(leLine), std::string(msg::Lower), std::to_string(loop.size() - k)});
+    if (norm2(at(loop[k]) - te) == 0) refuse(msg::NoChord, {lineText(leLine)});
+
+    // The leading edge between the points: the farthest point of the quartic through the farthest
+    // point and two neighbours on each side, so that where the points happen to fall moves the chord
+    // little (a hundredth of a degree where the point itself would move it by a tenth).
+    Arc nose;
+    for (std::size_t i = 0; i < 5; ++i) nose.p[i] = at(loop[k - 2 + i]);
+    nose.s[2] = 0;
+    for (std::size_t i = 2; i-- > 0;) nose.s[i] = nose.s[i + 1] - std::sqrt(norm2(nose.p[i + 1] - nose.p[i]));
+    for (std::size_t i = 3; i < 5; ++i)
+        nose.s[i] = nose.s[i - 1] + std::sqrt(norm2(nose.p[i] - nose.p[i - 1]));
+    const double s0 = nose.s[1], s2 = nose.s[3];
+    auto distance2 = [&](double s) { return norm2(nose.at(s) - te); };
+    double lo = s0, hi = s2;
+    {
+        double best = 0, bestD = distance2(0);
+        for (int i = 0; i <= 64; ++i) {
+            const double s = s0 + (s2 - s0) * i / 64;
+            if (const double d = distance2(s); d > bestD) best = s, bestD = d;
+        }
+        const double step = (s2 - s0) / 64;
+        lo = std::max(s0, best - step), hi = std::min(s2, best + step);
+    }
+    for (int i = 0; i < 100 && hi - lo > 0; ++i) {
+        const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (distance2(m1) < distance2(m2))
+            lo = m1;
+        else
+            hi = m2;
+    }
+    double sLe = (lo + hi) / 2;
+    Vec le = nose.at(sLe);
+    // Points all but on top of each other make no curve to trust: the farthest point stays.
+    const Vec far = nose.p[2];
+    const double farChord = std::sqrt(norm2(te - far));
+    for (std::size_t i = 0; i + 1 < 5; ++i)
+        if (nose.s[i + 1] - nose.s[i] < SamePoint * farChord) sLe = 0, le = far;
+    if (!std::isfinite(le.x) || !std::isfinite(le.y)) sLe = 0, le = far;
+    const double chord = std::sqrt(norm2(te - le));
+
+    std::vector<Point> upper(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    std::vector<Point> lower(loop.begin() + static_cast<std::ptrdiff_t>(k), loop.end());
+    if (std::sqrt(norm2(le - nose.p[2])) < SamePoint * chord) {
+        le = nose.p[2];
+    } else if (sLe < 0) {
+        upper.back() = {le.x, le.y, leLine};
+        lower.insert(lower.begin(), {le.x, le.y, leLine});
+    } else {
+        upper.push_back({le.x, le.y, leLine});
+        lower.front() = {le.x, le.y, leLine};
+    }
+    // A point this close to the new leading edge on either side would only make a vanishing interval.
+    auto dropNearLe = [&](std::vector<Point>& s, bool atBack) {
+        const std::size_t neighbour = atBack ? s.size() - 2 : 1;
+        if (s.size() > 2 && std::sqrt(norm2(at(s[neighbour]) - le)) < SamePoint * chord)
+            s.erase(s.begin() + static_cast<std::ptrdiff_t>(neighbour));
+    };
+    dropNearLe(upper, true);
+    dropNearLe(lower, false);
+    std::reverse(upper.begin(), upper.end());
+
+    const double lengthNow = std::sqrt(norm2(te - le));
+    if (!(lengthNow > 0)) refuse(msg::NoChord, {lineText(leLine)});
+    const Vec u{(te.x - le.x) / lengthNow, (te.y - le.y) / lengthNow};
+    const Vec v{-u.y, u.x};
+    for (auto* s : {&upper, &lower}) {
+        for (Point& p : *s) {
+            const Vec d = at(p) - le;
+            p.x = dot(d, u) / lengthNow;
+            p.y = dot(d, v) / lengthNow;
+        }
+        s->front().x = s->front().y = 0;
+        for (std::size_t i = 1; i < s->size(); ++i)
+            if (!((*s)[i].x > (*s)[i - 1].x)) refuse(msg::Backwards, {lineText((*s)[i].line)});
+    }
+    checkCrossing(upper, SurfaceCubic(lower), true);
+    checkCrossing(lower, SurfaceCubic(upper), false);
+    return {std::move(upper), std::move(lower)};
+}
+
+Imported ImportAirfoil(std::string_view bytes) {
+    Coordinates c = ReadCoordinates(bytes);
+    return {std::move(c.name), c.format, Analyse(Normalise(c.loop))};
+}
+
+}  // namespace catalogue::airfoil

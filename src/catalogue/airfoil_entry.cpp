@@ -1,0 +1,67 @@
+#include "catalogue/airfoil_entry.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "aero/error.h"
+#include "catalogue/airfoil_coordinates.h"
+#include "catalogue/airfoil_messages.h"
+#include "model/numbers.h"
+#include "model/text_file.h"
+
+namespace catalogue::airfoil {
+
+std::string RoundedText(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name) {
+    if (name.empty()) return std::string(msg::NameEmpty);
+    if (name.find(';') != std::string::npos) return Fill(msg::NameSemicolon, {name});
+    try {
+        model::EncodeCp1252(name);
+    } catch (const aero::Error& e) {
+        return std::string(e.what());
+    }
+    for (const auto& profile : catalogue.profiles)
+        if (profile[model::ProfileRecord::Name] == name) return Fill(msg::NameTaken, {name});
+    return std::nullopt;
+}
+
+std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
+                                        const model::ProfileRecord& entry) {
+    using model::ProfileRecord;
+    if (auto refusal = NameRefusal(catalogue, entry[ProfileRecord::Name])) return refusal;
+    for (const auto& [field, label] :
+         {std::pair{ProfileRecord::Alpha0, msg::Alpha0Field}, std::pair{ProfileRecord::Cm0, msg::Cm0Field},
+          std::pair{ProfileRecord::CzMax, msg::CzMaxField}}) {
+        const std::string& text = entry[field];
+        if (text.empty()) return Fill(msg::ValueMissing, {std::string(label)});
+        if (!model::IsNumber(text)) return Fill(msg::ValueNotANumber, {std::string(label), text});
+    }
+    return std::nullopt;
+}
+
+std::string CatalogueLine(const model::ProfileRecord& entry) {
+    std::string line;
+    for (const std::string& text : entry.text) line += text + ';';
+    return line;
+}
+
+std::string WithEntryAppended(std::string_view catalogueBytes, const model::ProfileRecord& entry) {
+    std::string bytes(catalogueBytes);
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+    bytes += model::EncodeCp1252(CatalogueLine(entry));
+    bytes += "\r\n";
+    return bytes;
+}
+
+}  // namespace catalogue::airfoil

@@ -1,0 +1,33 @@
+#pragma once
+// A new airfoil's catalogue line, checked before anything is written, and the catalogue file's bytes
+// with that line added at the end.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+
+namespace catalogue::airfoil {
+
+// The value rounded to `decimals` places, without trailing zeros: -2.1354 with 2 gives "-2.14",
+// 0.0004 with 3 gives "0".
+std::string RoundedText(double value, int decimals);
+
+// What is wrong with the name: empty, holding ";", with a character outside Windows-1252, or already
+// in the catalogue.
+std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name);
+
+// What is wrong with the entry, or nothing: an empty name, a name holding ";", one already in the
+// catalogue or with a character outside Windows-1252; a value that is missing or not a number.
+std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry);
+
+// "name;alpha0;cm0;czmax;"
+std::string CatalogueLine(const model::ProfileRecord& entry);
+
+// The catalogue's bytes with the entry's line added, in Windows-1252 and ended by CR LF; every
+// earlier byte stays, a last line without its end getting one first. Throws aero::Error for a text
+// outside the code page.
+std::string WithEntryAppended(std::string_view catalogueBytes, const model::ProfileRecord& entry);
+
+}  // namespace catalogue::airfoil

@@ -1,0 +1,53 @@
+#pragma once
+// Every message of the airfoil import, in one place. Each "%s" is replaced in turn by
+// catalogue::airfoil::Fill; a message about the file names its line first.
+
+#include <string_view>
+
+namespace catalogue::airfoil::msg {
+
+inline constexpr std::string_view TooLarge =
+    "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil";
+inline constexpr std::string_view NoName = "Ligne 1 : le fichier est vide ; attendu : le nom du profil";
+// line, text
+inline constexpr std::string_view NotANumber =
+    "Ligne %s : « %s » n'est pas un nombre ; attendu : deux nombres x y, avec « . » comme séparateur décimal";
+inline constexpr std::string_view NotFinite =
+    "Ligne %s : « %s » n'est pas une valeur finie ; attendu : deux nombres x y";
+// line
+inline constexpr std::string_view NotAPair = "Ligne %s : attendu : deux nombres x y, séparés par des blancs";
+// line, upper count, lower count, points found
+inline constexpr std::string_view MissingPoints =
+    "Ligne %s : le fichier annonce %s points d'extrados et %s d'intrados, mais n'en donne que %s";
+// line, upper count, lower count
+inline constexpr std::string_view ExtraPoint =
+    "Ligne %s : point en trop ; attendu : %s points d'extrados et %s d'intrados, comme annoncé en ligne 2";
+// line, surface, count
+inline constexpr std::string_view TooFewPoints =
+    "Ligne %s : %s n'a que %s points ; attendu : au moins 10 points par surface";
+inline constexpr std::string_view Upper = "l'extrados";
+inline constexpr std::string_view Lower = "l'intrados";
+// line
+inline constexpr std::string_view NoChord =
+    "Ligne %s : le bord d'attaque est confondu avec le bord de fuite ; attendu : un profil de corde non "
+    "nulle";
+inline constexpr std::string_view Backwards =
+    "Ligne %s : le point revient en arrière le long de la corde ; attendu : chaque surface d'un bord à "
+    "l'autre, sans retour";
+inline constexpr std::string_view Crossing =
+    "Ligne %s : l'extrados passe sous l'intrados ; attendu : des surfaces qui ne se croisent pas";
+
+// The entry added to the catalogue.
+inline constexpr std::string_view NameEmpty = "Le profil doit avoir un nom";
+inline constexpr std::string_view NameSemicolon =
+    "Le nom « %s » contient « ; », qui sépare les champs du catalogue : choisissez un autre nom";
+inline constexpr std::string_view NameTaken =
+    "Le profil « %s » est déjà dans le catalogue : choisissez un autre nom";
+// field, text
+inline constexpr std::string_view ValueMissing = "%s : une valeur est attendue";
+inline constexpr std::string_view ValueNotANumber = "%s : « %s » n'est pas un nombre";
+inline constexpr std::string_view Alpha0Field = "Alpha 0";
+inline constexpr std::string_view Cm0Field = "cMo";
+inline constexpr std::string_view CzMaxField = "cZ max";
+
+}  // namespace catalogue::airfoil::msg
