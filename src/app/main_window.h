@@ -43,6 +43,7 @@ namespace app {
 class AboutBox;
 class BallastDialog;
 class Dialogs;
+class FlyingWingWindow;
 class PolarWindow;
 class PanelGridWidget;
 class PlanImage;
@@ -104,6 +105,7 @@ private:
     void MPolaireClick();
     void MGabaritClick();
     void MLestClick();
+    void MAileVolanteClick();
     void followRecompute();
 
     void clearModel();
@@ -193,6 +195,7 @@ private:
     AboutBox* about_ = nullptr;
     PolarWindow* polar_ = nullptr;
     BallastDialog* ballast_ = nullptr;
+    FlyingWingWindow* flyingWing_ = nullptr;
 };
 
 }  // namespace app
