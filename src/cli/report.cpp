@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "aero/error.h"
+#include "cli/flying_wing_command.h"
 #include "cli/json.h"
 #include "model/numbers.h"
 #include "model/text_file.h"
@@ -84,13 +85,24 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
                 o.json = true;
             } else if (a == "--polar") {
                 o.polar = true;
+            } else if (a == "--flying-wing") {
+                o.flyingWing = true;
             } else if (a == "-h" || a == "--help") {
                 o.help = true;
             } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg" ||
-                       a == "--template") {
+                       a == "--template" || a == "--margin" || a == "--cl" || a == "--root-airfoil" ||
+                       a == "--tip-airfoil") {
                 if (i + 1 == arguments.size()) return fail(msg::MissingValue, a);
                 const std::string& value = arguments[++i];
-                if (a == "--catalogue") {
+                if (a == "--margin") {
+                    o.margin = value;
+                } else if (a == "--cl") {
+                    o.lift = value;
+                } else if (a == "--root-airfoil") {
+                    o.rootAirfoil = value;
+                } else if (a == "--tip-airfoil") {
+                    o.tipAirfoil = value;
+                } else if (a == "--catalogue") {
                     o.cataloguePath = value;
                 } else if (a == "--svg") {
                     o.svgPath = value;
@@ -115,6 +127,15 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
         }
     }
     if (o.json && o.polar) parsed.error = msg::JsonOrPolar;
+    if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
+        parsed.error = msg::FlyingWingAlone;
+    if (!o.flyingWing) {
+        for (auto [name, given] : {std::pair{"--margin", !!o.margin},
+                                   {"--cl", !!o.lift},
+                                   {"--root-airfoil", !!o.rootAirfoil},
+                                   {"--tip-airfoil", !!o.tipAirfoil}})
+            if (given && parsed.error.empty()) parsed.error = aero::withText(msg::FlyingWingOnly, name);
+    }
     if (!haveModel && !o.help && parsed.error.empty()) parsed.error = msg::NoModel;
     return parsed;
 }
@@ -182,6 +203,17 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (options.help) {
         out << msg::Usage << '\n';
         return ExitOk;
+    }
+
+    if (options.flyingWing) {
+        FlyingWingOptions f{options.cataloguePath,
+                            options.modelPath,
+                            options.margin.value_or(FlyingWingOptions{}.marginText),
+                            options.lift,
+                            options.rootAirfoil,
+                            options.tipAirfoil,
+                            options.json};
+        return RunFlyingWing(f, out, err);
     }
 
     std::optional<HeadlessWindow> window;

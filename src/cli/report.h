@@ -24,7 +24,9 @@ namespace cli {
 namespace msg {
 inline constexpr std::string_view Usage =
     "usage : tarvik-report [--catalogue FILE] [--cg N] [--cz N] [--json | --polar] [--svg FILE] "
-    "[--template FILE.pdf] MODEL.ail";
+    "[--template FILE.pdf] MODEL.ail\n"
+    "        tarvik-report --flying-wing [--catalogue FILE] [--margin S] [--cl C] [--root-airfoil NAME] "
+    "[--tip-airfoil NAME] [--json] MODEL.ail";
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
@@ -34,6 +36,10 @@ inline constexpr std::string_view NoModel = "il manque le fichier du modèle";
 inline constexpr std::string_view ExtraModel = "un seul fichier de modèle à la fois : « %s » est en trop";
 inline constexpr std::string_view JsonOrPolar =
     "--json et --polar ne vont pas ensemble : choisissez l'un des deux";
+inline constexpr std::string_view FlyingWingAlone =
+    "--flying-wing ne va pas avec --cg, --cz, --polar, --svg ni --template";
+// %s is replaced by the option.
+inline constexpr std::string_view FlyingWingOnly = "l'option %s ne vaut qu'avec --flying-wing";
 // %s is replaced by the number of positions, then by the reason.
 inline constexpr std::string_view PolarSkipped = "%s positions du curseur sans résultat";
 }  // namespace msg
@@ -52,6 +58,12 @@ struct Options {
     std::optional<std::string> templatePath;  // where to write the 1:1 template
     bool help = false;
     std::string modelPath;
+    // --flying-wing and its own options (cli/flying_wing_command.h).
+    bool flyingWing = false;
+    std::optional<std::string> margin;
+    std::optional<std::string> lift;
+    std::optional<std::string> rootAirfoil;
+    std::optional<std::string> tipAirfoil;
 };
 
 // The options, or the message of what is wrong with them.
