@@ -1,6 +1,9 @@
 #include "cli/flying_wing_command.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "calc/plain_controls.h"
 #include "catalogue/catalogue.h"
 #include "cli/json.h"
+#include "cli/report.h"
 #include "files/model_file.h"
 #include "model/format.h"
 #include "model/text_file.h"
@@ -18,9 +22,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view Program = "tarvik-report";
-constexpr int ExitOk = 0;
-constexpr int ExitComputationError = 1;
-constexpr int ExitUsageOrFileError = 2;
 
 // Open's target for a tailless reading: the wing grid and the airfoil are all that is kept.
 class WingOnly final : public files::OpenTarget {
@@ -90,54 +91,97 @@ std::string text(const calc::FlyingWing& w, const std::string& root, const std::
     return out;
 }
 
-// Every value as the double it is, so that a script reads back exactly what was computed.
-std::string json(const calc::FlyingWing& w, const std::string& root, const std::string& tip) {
-    std::string out = "{\n  \"rootAirfoil\": " + JsonString(root) + ",\n  \"tipAirfoil\": " + JsonString(tip);
-    for (const Value& v : values(w)) out += ",\n  " + JsonString(v.key) + ": " + JsonNumber(v.value);
-    return out + "\n}\n";
+// One line, as the report's JSON Lines: every value as the double it is, so that a script reads back
+// exactly what was computed.
+std::string json(std::string_view file, const calc::FlyingWing& w, const std::string& root,
+                 const std::string& tip) {
+    std::string out = "{\"format\":" + std::to_string(JsonFormat) + ",\"file\":" + JsonString(file) +
+                      ",\"rootAirfoil\":" + JsonString(root) + ",\"tipAirfoil\":" + JsonString(tip);
+    for (const Value& v : values(w)) out += ',' + JsonString(v.key) + ':' + JsonNumber(v.value);
+    return out + "}\n";
+}
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+// One model's output, or why there is none.
+std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& loaded,
+                     const std::string& path) {
+    WingOnly model;
+    model.profile = loaded.current;
+    try {
+        if (path == "-") {
+            const std::string bytes{std::istreambuf_iterator<char>(std::cin),
+                                    std::istreambuf_iterator<char>()};
+            files::OpenModel(bytes, path, loaded.catalogue, model);
+        } else {
+            files::OpenModelFile(path, loaded.catalogue, model);
+        }
+    } catch (const aero::Error& e) {
+        throw Failure{ExitUsageOrFileError, std::string(Program) + ": " + e.what()};
+    }
+    model::ProfileRecord root = model.profile;
+    model::ProfileRecord tip = model.profile;
+    for (auto [name, airfoil] : {std::pair{&options.rootAirfoil, &root}, {&options.tipAirfoil, &tip}}) {
+        if (!*name) continue;
+        const std::optional<model::ProfileRecord> found = byName(loaded.catalogue, **name);
+        if (!found)
+            throw Failure{ExitUsageOrFileError,
+                          std::string(Program) + ": " + aero::withText(msg::UnknownAirfoil, **name)};
+        *airfoil = *found;
+    }
+    const std::string lift = options.liftText.value_or(
+        model::FormatGeneral(calc::PlainControls{}.liftSlider.Position / 100.0, 15));
+    const calc::FlyingWingOutcome outcome =
+        calc::ComputeFlyingWing(model.wing, {options.marginText, lift, root, tip});
+    if (!outcome.result) throw Failure{ExitComputationError, outcome.message};
+    const std::string& rootName = root[model::ProfileRecord::Name];
+    const std::string& tipName = tip[model::ProfileRecord::Name];
+    return options.json ? json(path, *outcome.result, rootName, tipName)
+                        : text(*outcome.result, rootName, tipName);
 }
 
 }  // namespace
 
 int RunFlyingWing(const FlyingWingOptions& options, std::ostream& out, std::ostream& err) {
-    WingOnly model;
-    model::ProfileRecord root;
-    model::ProfileRecord tip;
+    catalogue::Loaded loaded;
     try {
         const std::filesystem::path path(options.cataloguePath.value_or(std::string(catalogue::FileName)));
-        catalogue::Loaded loaded = catalogue::LoadCatalogueFile(path);
+        loaded = catalogue::LoadCatalogueFile(path);
         if (loaded.message) {
+            // A catalogue asked for by name must be there; the default one falls back as in the window.
             if (options.cataloguePath)
                 throw aero::Error(aero::withText(model::msg::FileNotFound, path.string()));
             err << Program << ": " << *loaded.message << '\n';
-        }
-        model.profile = loaded.current;
-        files::OpenModelFile(options.modelPath, loaded.catalogue, model);
-        root = tip = model.profile;
-        for (auto [name, airfoil] : {std::pair{&options.rootAirfoil, &root}, {&options.tipAirfoil, &tip}}) {
-            if (!*name) continue;
-            const std::optional<model::ProfileRecord> found = byName(loaded.catalogue, **name);
-            if (!found) throw aero::Error(aero::withText(msg::UnknownAirfoil, **name));
-            *airfoil = *found;
         }
     } catch (const aero::Error& e) {
         err << Program << ": " << e.what() << '\n';
         return ExitUsageOrFileError;
     }
-
-    const std::string lift = options.liftText.value_or(
-        model::FormatGeneral(calc::PlainControls{}.liftSlider.Position / 100.0, 15));
-    const calc::FlyingWingOutcome outcome =
-        calc::ComputeFlyingWing(model.wing, {options.marginText, lift, root, tip});
-    if (!outcome.result) {
-        err << outcome.message << '\n';
-        return ExitComputationError;
+    int code = ExitOk;
+    for (const std::string& path : options.modelPaths) {
+        try {
+            out << runModel(options, loaded, path);
+        } catch (const Failure& f) {
+            err << f.message << '\n';
+            // The error line holds the message without the program's name, as the report's do.
+            const std::string prefix = std::string(Program) + ": ";
+            const std::string_view bare = std::string_view(f.message).starts_with(prefix)
+                                              ? std::string_view(f.message).substr(prefix.size())
+                                              : std::string_view(f.message);
+            if (options.json) out << JsonError(path, bare, f.code);
+            code = std::max(code, f.code);
+        }
+        // Output that cannot be written whole ends the command.
+        if (!out.flush()) {
+            out.clear();
+            err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';
+            return ExitUsageOrFileError;
+        }
     }
-    const std::string& rootName = root[model::ProfileRecord::Name];
-    const std::string& tipName = tip[model::ProfileRecord::Name];
-    out << (options.json ? json(*outcome.result, rootName, tipName)
-                         : text(*outcome.result, rootName, tipName));
-    return ExitOk;
+    return code;
 }
 
 }  // namespace cli

@@ -1,14 +1,19 @@
 #include "cli/report.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <iostream>
+#include <istream>
+#include <iterator>
 #include <ostream>
 
 #include "aero/error.h"
 #include "cli/flying_wing_command.h"
 #include "cli/json.h"
-#include "model/numbers.h"
+#include "cli/output.h"
 #include "model/text_file.h"
 #include "view/svg.h"
 
@@ -17,8 +22,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view Program = "tarvik-report";
-constexpr int CgMin = 0;
-constexpr int CgMax = 20;
 
 void writeLine(std::string& out, std::string_view name, std::string_view text) {
     out += name;
@@ -27,24 +30,22 @@ void writeLine(std::string& out, std::string_view name, std::string_view text) {
     out += '\n';
 }
 
-// Members of one JSON object, one a line, joined with commas.
+// Members of one JSON object, on one line.
 class JsonObject {
 public:
-    explicit JsonObject(int indent) : indent_(indent) {}
     void add(std::string_view key, const std::string& json) {
-        if (!body_.empty()) body_ += ",\n";
-        body_ += std::string(indent_ + 2, ' ') + JsonString(key) + ": " + json;
+        if (!body_.empty()) body_ += ',';
+        body_ += JsonString(key) + ':' + json;
     }
-    std::string str() const { return "{\n" + body_ + "\n" + std::string(indent_, ' ') + "}"; }
+    std::string str() const { return '{' + body_ + '}'; }
 
 private:
-    int indent_;
     std::string body_;
 };
 
 std::string sliderJson(const calc::ScrollBar& bar) {
-    return "{\"Min\": " + std::to_string(bar.Min) + ", \"Max\": " + std::to_string(bar.Max) +
-           ", \"Position\": " + std::to_string(bar.Position) + "}";
+    return "{\"Min\":" + std::to_string(bar.Min) + ",\"Max\":" + std::to_string(bar.Max) +
+           ",\"Position\":" + std::to_string(bar.Position) + "}";
 }
 
 catalogue::Loaded loadCatalogue(const Options& options, std::ostream& err) {
@@ -58,87 +59,7 @@ catalogue::Loaded loadCatalogue(const Options& options, std::ostream& err) {
     return loaded;
 }
 
-void writeSvg(const std::string& path, const view::Plan& plan) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << view::PlanSvg(plan.picture());
-    file.close();
-    if (!file) throw aero::Error(aero::withText(model::msg::FileUnwritable, path));
-}
-
 }  // namespace
-
-Parsed ParseArguments(const std::vector<std::string>& arguments) {
-    Parsed parsed;
-    Options& o = parsed.options;
-    const auto fail = [&](std::string_view pattern, std::string_view text) {
-        parsed.error = aero::withText(pattern, text);
-        return parsed;
-    };
-    bool optionsEnded = false;
-    bool haveModel = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (!optionsEnded && a.starts_with('-') && a != "-") {
-            if (a == "--") {
-                optionsEnded = true;
-            } else if (a == "--json") {
-                o.json = true;
-            } else if (a == "--polar") {
-                o.polar = true;
-            } else if (a == "--flying-wing") {
-                o.flyingWing = true;
-            } else if (a == "-h" || a == "--help") {
-                o.help = true;
-            } else if (a == "--catalogue" || a == "--cg" || a == "--cz" || a == "--svg" ||
-                       a == "--template" || a == "--margin" || a == "--cl" || a == "--root-airfoil" ||
-                       a == "--tip-airfoil") {
-                if (i + 1 == arguments.size()) return fail(msg::MissingValue, a);
-                const std::string& value = arguments[++i];
-                if (a == "--margin") {
-                    o.margin = value;
-                } else if (a == "--cl") {
-                    o.lift = value;
-                } else if (a == "--root-airfoil") {
-                    o.rootAirfoil = value;
-                } else if (a == "--tip-airfoil") {
-                    o.tipAirfoil = value;
-                } else if (a == "--catalogue") {
-                    o.cataloguePath = value;
-                } else if (a == "--svg") {
-                    o.svgPath = value;
-                } else if (a == "--template") {
-                    o.templatePath = value;
-                } else if (a == "--cg") {
-                    o.cgPosition = model::WholeNumber(value);
-                    if (!o.cgPosition || *o.cgPosition < CgMin || *o.cgPosition > CgMax)
-                        return fail(msg::BadCgPosition, value);
-                } else {
-                    o.czPosition = model::WholeNumber(value);
-                    if (!o.czPosition) return fail(msg::BadCzPosition, value);
-                }
-            } else {
-                return fail(msg::UnknownOption, a);
-            }
-        } else if (haveModel) {
-            return fail(msg::ExtraModel, a);
-        } else {
-            o.modelPath = a;
-            haveModel = true;
-        }
-    }
-    if (o.json && o.polar) parsed.error = msg::JsonOrPolar;
-    if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
-        parsed.error = msg::FlyingWingAlone;
-    if (!o.flyingWing) {
-        for (auto [name, given] : {std::pair{"--margin", !!o.margin},
-                                   {"--cl", !!o.lift},
-                                   {"--root-airfoil", !!o.rootAirfoil},
-                                   {"--tip-airfoil", !!o.tipAirfoil}})
-            if (given && parsed.error.empty()) parsed.error = aero::withText(msg::FlyingWingOnly, name);
-    }
-    if (!haveModel && !o.help && parsed.error.empty()) parsed.error = msg::NoModel;
-    return parsed;
-}
 
 std::string TextReport(const HeadlessWindow& window) {
     std::string out;
@@ -150,8 +71,10 @@ std::string TextReport(const HeadlessWindow& window) {
     return out;
 }
 
-std::string JsonReport(const HeadlessWindow& window) {
-    JsonObject top(0);
+std::string JsonReport(const HeadlessWindow& window, std::string_view file) {
+    JsonObject top;
+    top.add("format", std::to_string(JsonFormat));
+    top.add("file", JsonString(file));
     const auto addTo = [](JsonObject& object) {
         return [&object](std::string_view name, double value) { object.add(name, JsonNumber(value)); };
     };
@@ -159,7 +82,7 @@ std::string JsonReport(const HeadlessWindow& window) {
     calc::forEachValue(window.values.geometry, addTo(top));
     calc::forEachValue(window.values.trim, addTo(top));
     calc::forEachValue(window.values.performance, addTo(top));
-    JsonObject second(2);
+    JsonObject second;
     calc::forEachValue(window.values.secondTrim, addTo(second));
     top.add("secondTrim", second.str());
 
@@ -171,9 +94,18 @@ std::string JsonReport(const HeadlessWindow& window) {
 
     std::string report = "[";
     for (std::size_t i = 0; i < window.controls.report.size(); ++i)
-        report += (i ? ",\n    " : "\n    ") + JsonString(window.controls.report[i]);
-    top.add("report", report + "\n  ]");
+        report += (i ? "," : "") + JsonString(window.controls.report[i]);
+    top.add("report", report + "]");
     return top.str() + '\n';
+}
+
+std::string JsonError(std::string_view file, std::string_view message, int exitCode) {
+    JsonObject line;
+    line.add("format", std::to_string(JsonFormat));
+    line.add("file", JsonString(file));
+    line.add("error", JsonString(message));
+    line.add("exitCode", std::to_string(exitCode));
+    return line.str() + '\n';
 }
 
 std::string PolarCsv(const calc::Polar& polar) {
@@ -192,51 +124,58 @@ std::string TodayText() {
     return std::string(text, std::strftime(text, sizeof text, "%d/%m/%Y", &local));
 }
 
-int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              const TemplateWriter& writeTemplate) {
-    const Parsed parsed = ParseArguments(arguments);
-    if (!parsed.error.empty()) {
-        err << Program << ": " << parsed.error << '\n' << msg::Usage << '\n';
-        return ExitUsageOrFileError;
-    }
-    const Options& options = parsed.options;
-    if (options.help) {
-        out << msg::Usage << '\n';
-        return ExitOk;
-    }
+namespace {
 
-    if (options.flyingWing) {
-        FlyingWingOptions f{options.cataloguePath,
-                            options.modelPath,
-                            options.margin.value_or(FlyingWingOptions{}.marginText),
-                            options.lift,
-                            options.rootAirfoil,
-                            options.tipAirfoil,
-                            options.json};
-        return RunFlyingWing(f, out, err);
-    }
+// Output that cannot be written whole ends the command: nothing after it could be trusted.
+struct OutputLost {};
 
+void emit(std::ostream& out, std::string_view text) {
+    out << text;
+    if (!out.flush()) throw OutputLost{};
+}
+
+std::string standardInput() {
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+}
+
+// One model, its output written; returns its exit code.
+int runModel(const Options& options, const catalogue::Loaded& loaded, const std::string& path,
+             std::ostream& out, std::ostream& err, const TemplateWriter& writeTemplate) {
     std::optional<HeadlessWindow> window;
+    const bool svgToStdout = options.svgPath == StandardStream;
+    const bool templateToStdout = options.templatePath == StandardStream;
     try {
-        window.emplace(loadCatalogue(options, err));
-        files::OpenModelFile(options.modelPath, window->catalogue, *window);
+        window.emplace(loaded);
+        if (path == StandardStream) {
+            files::OpenModel(standardInput(), path, window->catalogue, *window);
+        } else {
+            files::OpenModelFile(path, window->catalogue, *window);
+        }
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
-        if (options.svgPath) writeSvg(*options.svgPath, window->plan);
+        if (options.svgPath) {
+            const std::string svg = view::PlanSvg(window->plan.picture());
+            if (svgToStdout) {
+                emit(out, svg);
+            } else {
+                WriteFileWhole(*options.svgPath, svg);
+            }
+        }
         if (options.templatePath) {
+            out.flush();
             writeTemplate(
                 *options.templatePath,
                 view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
                                    window->controls.distance, window->controls.gliderNameText, TodayText()));
         }
     } catch (const aero::Error& e) {
-        if (window && window->inComputation()) {
-            err << e.what() << '\n';
-            return ExitComputationError;
-        }
-        err << Program << ": " << e.what() << '\n';
-        return ExitUsageOrFileError;
+        const bool computation = window && window->inComputation();
+        err << (computation ? "" : std::string(Program) + ": ") << e.what() << '\n';
+        const int code = computation ? ExitComputationError : ExitUsageOrFileError;
+        if (options.json) emit(out, JsonError(path, e.what(), code));
+        return code;
     }
+    if (svgToStdout || templateToStdout) return ExitOk;
     if (options.polar) {
         const calc::Polar polar =
             calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
@@ -245,11 +184,61 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
             for (const std::string& reason : polar.skipReasons) err << " ; " << reason;
             err << '\n';
         }
-        out << PolarCsv(polar);
+        emit(out, PolarCsv(polar));
         return ExitOk;
     }
-    out << (options.json ? JsonReport(*window) : TextReport(*window));
+    emit(out, options.json ? JsonReport(*window, path) : TextReport(*window));
     return ExitOk;
+}
+
+int usageError(std::ostream& err, std::string_view message) {
+    err << Program << ": " << message << '\n' << msg::Usage << '\n';
+    return ExitUsageOrFileError;
+}
+
+}  // namespace
+
+int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+              const TemplateWriter& writeTemplate) {
+    const Parsed parsed = ParseArguments(arguments);
+    if (!parsed.error.empty()) return usageError(err, parsed.error);
+    const Options& options = parsed.options;
+    int code = ExitOk;
+    try {
+        // Modes: one that reads no model returns from here, before the catalogue is read.
+        if (options.help) {
+            emit(out, HelpText());
+            return ExitOk;
+        }
+        if (options.version) {
+            emit(out, VersionText());
+            return ExitOk;
+        }
+        // The flying wing reads its models its own way: the wing and the airfoil, no computation.
+        if (options.flyingWing)
+            return RunFlyingWing({options.cataloguePath, options.modelPaths,
+                                  options.margin.value_or(FlyingWingOptions{}.marginText), options.lift,
+                                  options.rootAirfoil, options.tipAirfoil, options.json},
+                                 out, err);
+        if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
+            return usageError(err, msg::TemplateToTerminal);
+
+        catalogue::Loaded loaded;
+        try {
+            loaded = loadCatalogue(options, err);
+        } catch (const aero::Error& e) {
+            err << Program << ": " << e.what() << '\n';
+            return ExitUsageOrFileError;
+        }
+        // Several models (--json only): each gives its line; the worst code is the command's.
+        for (const std::string& path : options.modelPaths)
+            code = std::max(code, runModel(options, loaded, path, out, err, writeTemplate));
+    } catch (const OutputLost&) {
+        out.clear();
+        err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';
+        return ExitUsageOrFileError;
+    }
+    return code;
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "print/template_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -83,6 +84,24 @@ void drawPage(QPainter& painter, const view::Template& t, const view::TemplatePa
     drawTexts(painter, page.texts, asIs);
 }
 
+// The whole document into the device; false when the writer or the painter fails.
+bool writePdf(QIODevice& device, const view::Template& t) {
+    QPdfWriter writer(&device);
+    writer.setCreator(QStringLiteral("Tarvik"));
+    writer.setTitle(QStringLiteral("Gabarit 1:1"));
+    writer.setResolution(PdfResolution);
+    // No margins of the writer's own: the template keeps its margin inside the page.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    for (std::size_t i = 0; i < t.pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        drawPage(painter, t, t.pages[i]);
+    }
+    return painter.end();
+}
+
 }  // namespace
 
 void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t) {
@@ -91,23 +110,15 @@ void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t
     };
     QSaveFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::WriteOnly)) throw fail();
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Tarvik"));
-        writer.setTitle(QStringLiteral("Gabarit 1:1"));
-        writer.setResolution(PdfResolution);
-        // No margins of the writer's own: the template keeps its margin inside the page.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw fail();
-        for (std::size_t i = 0; i < t.pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            drawPage(painter, t, t.pages[i]);
-        }
-        if (!painter.end()) throw fail();
-    }
+    if (!writePdf(file, t)) throw fail();
     if (!file.commit()) throw fail();
+}
+
+std::string TemplatePdf(const view::Template& t) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writePdf(buffer, t)) throw aero::Error(aero::withText(model::msg::FileUnwritable, "PDF"));
+    return buffer.data().toStdString();
 }
 
 }  // namespace print

@@ -7,6 +7,7 @@
 // Needs a QGuiApplication (the texts need fonts); the offscreen platform is enough.
 
 #include <filesystem>
+#include <string>
 
 #include "view/template.h"
 
@@ -21,5 +22,8 @@ constexpr double DeviceUnits(double mm, int dotsPerInch = PdfResolution) { retur
 // Writes every page. The file is replaced only once the whole document is written; a failure leaves
 // whatever was there. Throws aero::Error (model::msg::FileUnwritable) naming the file.
 void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t);
+
+// The same document as bytes, for a stream.
+std::string TemplatePdf(const view::Template& t);
 
 }  // namespace print

@@ -41,7 +41,7 @@ std::string tailless(const std::string& airfoil, const std::string& wingRow) {
 
 double jsonValue(const std::string& json, const std::string& key) {
     std::smatch m;
-    if (!std::regex_search(json, m, std::regex("\"" + key + "\": ([-0-9.eE+]+)"))) return NAN;
+    if (!std::regex_search(json, m, std::regex("\"" + key + "\":([-0-9.eE+]+)"))) return NAN;
     return std::stod(m[1]);
 }
 
@@ -71,15 +71,15 @@ TEST_F(FlyingWingCommand, PublishedWorkedExample) {
                   half * std::tan(17 * std::numbers::pi / 180) + (cr - ct) / 4);
     const std::string model = dir.write("exemple.ail", tailless("Racine", row)).string();
     cli::FlyingWingOptions o;
-    o.modelPath = model;
+    o.modelPaths = {model};
     o.liftText = "0.6";
     o.tipAirfoil = "Bout";
     o.json = true;
     const Outcome json = run(o);
     ASSERT_EQ(json.code, 0) << json.err;
     EXPECT_EQ(json.err, "");
-    EXPECT_NE(json.out.find("\"rootAirfoil\": \"Racine\""), std::string::npos);
-    EXPECT_NE(json.out.find("\"tipAirfoil\": \"Bout\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"rootAirfoil\":\"Racine\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"tipAirfoil\":\"Bout\""), std::string::npos);
     EXPECT_NEAR(jsonValue(json.out, "span"), 3048, 1e-9);
     EXPECT_NEAR(jsonValue(json.out, "aspectRatio"), 10, 1e-9);
     EXPECT_NEAR(jsonValue(json.out, "sweepDeg"), 17, 1e-9);
@@ -108,8 +108,8 @@ TEST_F(FlyingWingCommand, ATaillessModelGetsItsResultsWhereTheMainReportFails) {
     const Outcome r = report({"--flying-wing", "--catalogue", catalogue, "--json", model});
     ASSERT_EQ(r.code, cli::ExitOk) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("\"rootAirfoil\": \"Reflex\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"tipAirfoil\": \"Reflex\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"rootAirfoil\":\"Reflex\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"tipAirfoil\":\"Reflex\""), std::string::npos);
     EXPECT_DOUBLE_EQ(jsonValue(r.out, "neutralPointMm"), 100);
     EXPECT_DOUBLE_EQ(jsonValue(r.out, "cgMm"), 90);
     EXPECT_DOUBLE_EQ(jsonValue(r.out, "lift"), 0.7);
@@ -120,6 +120,23 @@ TEST_F(FlyingWingCommand, ATaillessModelGetsItsResultsWhereTheMainReportFails) {
     EXPECT_NE(t.out.find("C.G. : 80 mm derrière le B.A.\n"), std::string::npos) << t.out;
     EXPECT_NE(t.out.find("C.G. en % de la CMA : 15 %\n"), std::string::npos);
     EXPECT_NE(t.out.find("Cz de calcul : 0.3\n"), std::string::npos);
+}
+
+TEST_F(FlyingWingCommand, SeveralModelsGiveOneJsonLineEach) {
+    const std::string swept = dir.write("aile.ail", tailless("Reflex", "500;200;200;100;")).string();
+    const std::string straight = dir.write("droite.ail", tailless("Reflex", "500;200;200;0;")).string();
+    const Outcome r = report({"--flying-wing", "--json", "--catalogue", catalogue, swept, straight, swept});
+    EXPECT_EQ(r.code, cli::ExitComputationError);
+    EXPECT_EQ(r.err, std::string(calc::msg::FlyingWingStraight) + "\n");
+    std::istringstream in(r.out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("{\"format\":1,\"file\":")) << lines[0];
+    EXPECT_DOUBLE_EQ(jsonValue(lines[0], "neutralPointMm"), 100);
+    EXPECT_EQ(lines[1],
+              cli::JsonError(straight, calc::msg::FlyingWingStraight, 1).substr(0, lines[1].size()));
+    EXPECT_EQ(lines[2], lines[0]);
 }
 
 TEST_F(FlyingWingCommand, ErrorsAndExitCodes) {

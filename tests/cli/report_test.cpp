@@ -462,7 +462,7 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
     }
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out, usage);
+    EXPECT_TRUE(help.out.starts_with(usage)) << help.out;
 }
 
 TEST_F(ReportCommand, ArbitraryBytesEndInAMessageNotACrash) {

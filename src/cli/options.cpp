@@ -1,0 +1,177 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "aero/error.h"
+#include "model/numbers.h"
+
+#ifndef TARVIK_VERSION
+#define TARVIK_VERSION "?"
+#endif
+
+namespace cli {
+
+namespace {
+
+constexpr int CgMin = 0;
+constexpr int CgMax = 20;
+
+// The values as typed: numbers are checked by CheckOptions, with the program's own messages.
+struct Typed {
+    std::string cg;
+    std::string cz;
+};
+
+// Every option, once, for the parser and for --help. Descriptions name each default.
+void AddOptions(CLI::App& app, Options& o, Typed& typed) {
+    app.set_help_flag("-h,--help", "affiche cette aide et s'arrête");
+    app.add_flag("--version", o.version, "affiche le nom et la version et s'arrête");
+    app.add_option("--catalogue", o.cataloguePath,
+                   "le catalogue des profils (par défaut : Profils.cmo du dossier courant ; s'il manque, "
+                   "le profil intégré)")
+        ->type_name("FILE");
+    app.add_option("--cg", typed.cg,
+                   "place le curseur du C.G. à N, de 0 à 20, après l'ouverture (par défaut : 13)")
+        ->type_name("N");
+    app.add_option("--cz", typed.cz,
+                   "puis place le curseur de portance à N, tenu dans la plage du calcul, 10 à 100 × czmax "
+                   "(par défaut : 70)")
+        ->type_name("N");
+    app.add_flag("--json", o.json,
+                 "un objet JSON par modèle, sur une ligne (JSON Lines), au lieu du rapport ; accepte "
+                 "plusieurs modèles");
+    app.add_flag("--polar", o.polar, "la polaire des vitesses en CSV au lieu du rapport");
+    app.add_option("--svg", o.svgPath,
+                   "écrit aussi la vue en plan en SVG dans FILE ; - : sur la sortie standard, "
+                   "à la place du rapport")
+        ->type_name("FILE");
+    app.add_option("--template", o.templatePath,
+                   "écrit aussi le gabarit 1:1 en PDF dans FILE ; - : sur la sortie standard (pas un "
+                   "terminal), à la place du rapport")
+        ->type_name("FILE.pdf");
+    app.add_flag("--flying-wing", o.flyingWing,
+                 "aile volante : foyer, C.G. pour la marge statique, vrillage de Panknin, au lieu du "
+                 "rapport ; le modèle n'a pas besoin de stabilisateur");
+    app.add_option("--margin", o.margin,
+                   "avec --flying-wing : la marge statique, fraction de la corde moyenne aérodynamique, "
+                   "de 0 à 0.3 (par défaut : 0.05)")
+        ->type_name("S");
+    app.add_option("--cl", o.lift,
+                   "avec --flying-wing : le Cz de calcul, de 0 au Cz max du profil d'emplanture "
+                   "(par défaut : 0.7, le curseur de portance au démarrage)")
+        ->type_name("C");
+    app.add_option("--root-airfoil", o.rootAirfoil,
+                   "avec --flying-wing : le profil d'emplanture, par son nom dans le catalogue "
+                   "(par défaut : celui du modèle)")
+        ->type_name("NAME");
+    app.add_option("--tip-airfoil", o.tipAirfoil,
+                   "avec --flying-wing : le profil de saumon, par son nom dans le catalogue "
+                   "(par défaut : celui du modèle)")
+        ->type_name("NAME");
+    app.add_option("model", o.modelPaths, "le fichier du modèle ; - : l'entrée standard")
+        ->type_name("MODEL.ail");
+    // A repeated option keeps its last value, as it always did.
+    for (CLI::Option* option : app.get_options())
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.get_option("model")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    // Unknown options are reported by CheckOptions, with their name.
+    app.allow_extras();
+}
+
+std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
+    const auto fail = [](std::string_view pattern, std::string_view text) {
+        return aero::withText(pattern, text);
+    };
+    for (const std::string& extra : app.remaining())
+        if (extra != "--") return fail(msg::UnknownOption, extra);
+    if (app.get_option("--cg")->count() > 0) {
+        o.cgPosition = model::WholeNumber(typed.cg);
+        if (!o.cgPosition || *o.cgPosition < CgMin || *o.cgPosition > CgMax)
+            return fail(msg::BadCgPosition, typed.cg);
+    }
+    if (app.get_option("--cz")->count() > 0) {
+        o.czPosition = model::WholeNumber(typed.cz);
+        if (!o.czPosition) return fail(msg::BadCzPosition, typed.cz);
+    }
+    if (o.json && o.polar) return std::string(msg::JsonOrPolar);
+    if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
+        return std::string(msg::FlyingWingAlone);
+    if (!o.flyingWing)
+        for (const char* name : {"--margin", "--cl", "--root-airfoil", "--tip-airfoil"})
+            if (app.get_option(name)->count() > 0) return fail(msg::FlyingWingOnly, name);
+    const auto toStdout = [](const std::optional<std::string>& path) {
+        return path && *path == StandardStream;
+    };
+    if (toStdout(o.svgPath) + toStdout(o.templatePath) + (o.json || o.polar) > 1)
+        return std::string(msg::OneStdout);
+    if (o.help || o.version) return {};
+    if (o.modelPaths.empty()) return std::string(msg::NoModel);
+    if (o.modelPaths.size() > 1) {
+        if (!o.json) return fail(msg::ExtraModel, o.modelPaths[1]);
+        if (o.svgPath || o.templatePath) return std::string(msg::OneModelForFiles);
+        if (std::count(o.modelPaths.begin(), o.modelPaths.end(), StandardStream) > 1)
+            return std::string(msg::StdinTwice);
+    }
+    return {};
+}
+
+}  // namespace
+
+Parsed ParseArguments(const std::vector<std::string>& arguments) {
+    Parsed parsed;
+    Typed typed;
+    CLI::App app;
+    AddOptions(app, parsed.options, typed);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        parsed.options.help = true;
+        return parsed;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--svg: 1 required TEXT missing": an option without its value.
+        const std::string what = e.what();
+        parsed.error = aero::withText(msg::MissingValue, what.substr(0, what.find(':')));
+        return parsed;
+    } catch (const CLI::ParseError& e) {
+        parsed.error = e.what();
+        return parsed;
+    }
+    parsed.error = CheckOptions(parsed.options, typed, app);
+    return parsed;
+}
+
+std::string HelpText() {
+    Options o;
+    Typed typed;
+    CLI::App app;
+    AddOptions(app, o, typed);
+    const auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->column_width(24);
+    formatter->label("Positionals", "Arguments");
+    formatter->label("Options", "Options");
+    app.formatter(formatter);
+    return std::string(msg::Usage) + "\n\n" +
+           "Ouvre le modèle comme la commande Ouvrir de la fenêtre (curseur du C.G. à 13) et affiche les\n"
+           "champs de résultat et les dix-neuf lignes du rapport, en UTF-8.\n" +
+           formatter->make_positionals(&app) + formatter->make_groups(&app, CLI::AppFormatMode::Normal) +
+           "\nSorties :\n"
+           "  rapport    les champs par nom de contrôle, la jauge, une ligne vide, les 19 lignes\n"
+           "  --json     un objet par ligne : \"format\": 1, \"file\", chaque valeur par nom ; un modèle\n"
+           "             en échec donne \"error\" et \"exitCode\", les autres suivent\n"
+           "  --polar    CSV : cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg\n"
+           "  --flying-wing  les résultats de l'aile volante, une ligne chacun (avec --json : un objet\n"
+           "             par ligne, chaque valeur par nom)\n"
+           "  --svg      SVG de 489 × 433 ; --template : PDF, pages A4 à l'échelle 1:1\n"
+           "\nCodes de sortie :\n"
+           "  0  fait\n"
+           "  1  erreur de calcul (le message du programme sur la sortie d'erreur)\n"
+           "  2  erreur d'usage, de lecture ou d'écriture (sortie standard comprise) ; avec plusieurs\n"
+           "     modèles, le plus grand code de ceux-ci\n";
+}
+
+std::string VersionText() { return std::string("tarvik-report ") + TARVIK_VERSION + "\n"; }
+
+}  // namespace cli
