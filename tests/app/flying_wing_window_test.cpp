@@ -93,8 +93,7 @@ private slots:
         QTest::keyClick(margin, Qt::Key_Backspace);
         QCOMPARE(text(f, "LMessage"), QString());
 
-        // A tip airfoil of another zero-lift angle changes the washout by the difference, and
-        // nothing else; a root airfoil of another moment changes the twist.
+        // A tip airfoil of another zero-lift angle and moment changes the twist and the washout.
         const QString twist = text(f, "LVrillageTotal");
         const QString washout = text(f, "LVrillage");
         auto* tip = f->findChild<QComboBox*>(QStringLiteral("CBProfilSaumon"));
