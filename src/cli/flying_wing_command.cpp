@@ -112,7 +112,7 @@ std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& 
     WingOnly model;
     model.profile = loaded.current;
     try {
-        if (path == "-") {
+        if (path == StandardStream) {
             const std::string bytes{std::istreambuf_iterator<char>(std::cin),
                                     std::istreambuf_iterator<char>()};
             files::OpenModel(bytes, path, loaded.catalogue, model);
