@@ -44,6 +44,7 @@ namespace app {
 class AboutBox;
 class BallastDialog;
 class Dialogs;
+class FlyingWingWindow;
 class PolarWindow;
 class PanelGridWidget;
 class PlanImage;
@@ -108,6 +109,7 @@ private:
     void MGabaritClick();
     void MLestClick();
     void MImportProfilClick();
+    void MAileVolanteClick();
     void followRecompute();
 
     void clearModel();
@@ -198,6 +200,7 @@ private:
     AboutBox* about_ = nullptr;
     PolarWindow* polar_ = nullptr;
     BallastDialog* ballast_ = nullptr;
+    FlyingWingWindow* flyingWing_ = nullptr;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "app/ballast_dialog.h"
+#include "app/flying_wing_window.h"
 #include "app/main_window.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
@@ -140,11 +141,23 @@ void MainWindow::MLestClick() {
     ballast_->present();
 }
 
+void MainWindow::MAileVolanteClick() {
+    if (!flyingWing_)
+        flyingWing_ = new FlyingWingWindow(
+            catalogue_.profiles,
+            [this] {
+                return FlyingWingWindow::Context{wingPanels_, currentProfile(), SBcZ->value()};
+            },
+            this);
+    flyingWing_->present();
+}
+
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
     if (polar_ && polar_->isVisible())
         polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     if (ballast_ && ballast_->isVisible()) ballast_->refresh();
+    if (flyingWing_ && flyingWing_->isVisible()) flyingWing_->refresh();
 }
 
 }  // namespace app

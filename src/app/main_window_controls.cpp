@@ -299,6 +299,7 @@ void MainWindow::buildMenu() {
     action(outils, "MGabarit", QStringLiteral("Gabarit 1:1..."), &MainWindow::MGabaritClick);
     action(outils, "MLest", QStringLiteral("Lest..."), &MainWindow::MLestClick);
     action(outils, "MImportProfil", QStringLiteral("Importer un profil…"), &MainWindow::MImportProfilClick);
+    action(outils, "MAileVolante", QStringLiteral("Aile volante…"), &MainWindow::MAileVolanteClick);
     QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("Aide1"));
     QAction* about = aide->addAction(QStringLiteral("A Propos"));

@@ -56,6 +56,25 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
         ->type_name("FILE.dat");
     app.add_option("--czmax", o.czMax, "le cZ max à mettre dans la ligne de --airfoil (par défaut : aucun)")
         ->type_name("X");
+    app.add_flag("--flying-wing", o.flyingWing,
+                 "aile volante : foyer, C.G. pour la marge statique, vrillage de Panknin, au lieu du "
+                 "rapport ; le modèle n'a pas besoin de stabilisateur");
+    app.add_option("--margin", o.margin,
+                   "avec --flying-wing : la marge statique, fraction de la corde moyenne aérodynamique, "
+                   "de 0 à 0.3 (par défaut : 0.05)")
+        ->type_name("S");
+    app.add_option("--cl", o.lift,
+                   "avec --flying-wing : le Cz de calcul, de 0 au Cz max du profil d'emplanture "
+                   "(par défaut : 0.7, le curseur de portance au démarrage)")
+        ->type_name("C");
+    app.add_option("--root-airfoil", o.rootAirfoil,
+                   "avec --flying-wing : le profil d'emplanture, par son nom dans le catalogue "
+                   "(par défaut : celui du modèle)")
+        ->type_name("NAME");
+    app.add_option("--tip-airfoil", o.tipAirfoil,
+                   "avec --flying-wing : le profil de saumon, par son nom dans le catalogue "
+                   "(par défaut : celui du modèle)")
+        ->type_name("NAME");
     app.add_option("model", o.modelPaths, "le fichier du modèle ; - : l'entrée standard")
         ->type_name("MODEL.ail");
     // A repeated option keeps its last value, as it always did.
@@ -90,6 +109,11 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
             return std::string(msg::AirfoilAlone);
         return {};
     }
+    if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
+        return std::string(msg::FlyingWingAlone);
+    if (!o.flyingWing)
+        for (const char* name : {"--margin", "--cl", "--root-airfoil", "--tip-airfoil"})
+            if (app.get_option(name)->count() > 0) return fail(msg::FlyingWingOnly, name);
     const auto toStdout = [](const std::optional<std::string>& path) {
         return path && *path == StandardStream;
     };
@@ -184,6 +208,8 @@ std::string HelpText() {
            "  --json     un objet par ligne : \"format\":1, \"file\", chaque valeur par nom ; un modèle\n"
            "             en échec donne \"error\" et \"exitCode\", les autres suivent\n"
            "  --polar    CSV : cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg\n"
+           "  --flying-wing  les résultats de l'aile volante, une ligne chacun (avec --json : un objet\n"
+           "             par ligne, chaque valeur par nom)\n"
            "  --svg      SVG de 489 × 433 ; --template : PDF, pages A4 à l'échelle 1:1\n"
            "  --airfoil  la ligne du catalogue nom;alpha0;cm0;czmax; (avec --json : les valeurs,\n"
            "             l'épaisseur et la cambrure, en fractions de la corde)\n"

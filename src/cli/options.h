@@ -34,6 +34,10 @@ inline constexpr std::string_view OneModelForFiles = "--svg et --template ne val
 inline constexpr std::string_view StdinTwice = "l'entrée standard (-) ne se lit qu'une fois";
 inline constexpr std::string_view OneStdout =
     "--svg -, --template -, --json et --polar écrivent tous sur la sortie standard : un seul à la fois";
+inline constexpr std::string_view FlyingWingAlone =
+    "--flying-wing ne va pas avec --cg, --cz, --polar, --svg ni --template";
+// %s is replaced by the option.
+inline constexpr std::string_view FlyingWingOnly = "l'option %s ne vaut qu'avec --flying-wing";
 inline constexpr std::string_view TemplateToTerminal =
     "--template - écrirait un PDF sur le terminal : redirigez la sortie standard vers un fichier";
 inline constexpr std::string_view BadCzMax = "--czmax attend un nombre, pas « %s »";
@@ -58,6 +62,12 @@ struct Options {
     bool help = false;
     bool version = false;
     std::vector<std::string> modelPaths;  // "-": standard input
+    // The flying-wing mode and its own options (flying_wing_command.h); the texts are checked there.
+    bool flyingWing = false;
+    std::optional<std::string> margin;
+    std::optional<std::string> lift;
+    std::optional<std::string> rootAirfoil;
+    std::optional<std::string> tipAirfoil;
 };
 
 // The options, or the message of what is wrong with them.

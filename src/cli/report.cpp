@@ -12,6 +12,7 @@
 
 #include "aero/error.h"
 #include "cli/airfoil_command.h"
+#include "cli/flying_wing_command.h"
 #include "cli/json.h"
 #include "cli/output.h"
 #include "model/text_file.h"
@@ -216,6 +217,12 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         }
         if (options.airfoilPath)
             return RunAirfoil({*options.airfoilPath, options.czMax, options.json}, std::cin, out, err);
+        // The flying wing reads its models its own way: the wing and the airfoil, no computation.
+        if (options.flyingWing)
+            return RunFlyingWing({options.cataloguePath, options.modelPaths,
+                                  options.margin.value_or(FlyingWingOptions{}.marginText), options.lift,
+                                  options.rootAirfoil, options.tipAirfoil, options.json},
+                                 out, err);
         if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
             return usageError(err, msg::TemplateToTerminal);
 

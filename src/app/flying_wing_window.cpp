@@ -1,0 +1,173 @@
+#include "app/flying_wing_window.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/paint.h"
+#include "app/texts.h"
+#include "calc/flying_wing.h"
+#include "view/flying_wing_view.h"
+
+namespace app {
+
+namespace {
+
+// The result lines, in the order shown: object name, label.
+struct Line {
+    const char* name;
+    const char* label;
+};
+constexpr Line Lines[] = {
+    {"LEnvergure", "Envergure b :"},
+    {"LSurface", "Surface S :"},
+    {"LAllongement", "Allongement A :"},
+    {"LEffilement", "Effilement λ :"},
+    {"LFleche", "Flèche au quart de corde φ :"},
+    {"LCma", "Corde moyenne aérodynamique :"},
+    {"LFoyer", "Foyer :"},
+    {"LCdG", "C.G. :"},
+    {"LK", "K1 / K2 :"},
+    {"LVrillageTotal", "Vrillage aérodynamique α :"},
+    {"LVrillage", "Vrillage géométrique :"},
+};
+enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout };
+
+QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
+
+}  // namespace
+
+FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
+                                   std::function<Context()> context, QWidget* parent)
+    : QWidget(parent, Qt::Window), airfoils_(std::move(catalogue)), context_(std::move(context)) {
+    setObjectName(QStringLiteral("FAileVolante"));
+    setWindowTitle(QStringLiteral("Aile volante"));
+
+    root_ = new QComboBox(this);
+    root_->setObjectName(QStringLiteral("CBProfilEmplanture"));
+    tip_ = new QComboBox(this);
+    tip_->setObjectName(QStringLiteral("CBProfilSaumon"));
+    margin_ = new QLineEdit(QStringLiteral("0.05"), this);
+    margin_->setObjectName(QStringLiteral("E_Marge"));
+    margin_->setToolTip(
+        QStringLiteral("Fraction de la corde moyenne aérodynamique, de 0.02 à 0.10 d'habitude"));
+    lift_ = new QLineEdit(this);
+    lift_->setObjectName(QStringLiteral("E_Cz"));
+    lift_->setToolTip(
+        QStringLiteral("Le Cz de vol étudié ; suit le curseur de Cz tant qu'il n'est pas tapé ici"));
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("LMessage"));
+    message_->setWordWrap(true);
+    QPalette red = message_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    message_->setPalette(red);
+    image_ = new QLabel(this);
+    image_->setObjectName(QStringLiteral("I_AileVolante"));
+    image_->setFixedSize(view::FlyingWingWidth, view::FlyingWingHeight);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Profil d'emplanture :"), root_);
+    form->addRow(QStringLiteral("Profil de saumon :"), tip_);
+    form->addRow(QStringLiteral("Marge statique σ :"), margin_);
+    form->addRow(QStringLiteral("Cz de calcul :"), lift_);
+    for (const Line& line : Lines) {
+        auto* value = new QLabel(this);
+        value->setObjectName(QString::fromLatin1(line.name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(QString::fromUtf8(line.label), value);
+        values_.push_back(value);
+    }
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(form, 1);
+    columns->addWidget(image_, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(message_);
+
+    connect(root_, &QComboBox::activated, this, [this] {
+        rootChosen_ = true;
+        refresh();
+    });
+    connect(tip_, &QComboBox::activated, this, [this] {
+        tipChosen_ = true;
+        refresh();
+    });
+    for (QLineEdit* field : {margin_, lift_})
+        connect(field, &QLineEdit::textEdited, this, &FlyingWingWindow::refresh);
+    refresh();
+}
+
+// The list holds the catalogue, and the main window's current airfoil first when it is not in it
+// (the built-in airfoil, without a catalogue).
+void FlyingWingWindow::choose(QComboBox* box, bool& chosen, const model::ProfileRecord& current) {
+    auto it = std::find(airfoils_.begin(), airfoils_.end(), current);
+    if (it == airfoils_.end()) {
+        airfoils_.insert(airfoils_.begin(), current);
+        for (QComboBox* b : {root_, tip_}) b->insertItem(0, qt(current[model::ProfileRecord::Name]));
+        it = airfoils_.begin();
+    }
+    if (!chosen) box->setCurrentIndex(static_cast<int>(it - airfoils_.begin()));
+}
+
+model::ProfileRecord FlyingWingWindow::airfoilOf(const QComboBox* box) const {
+    const int i = box->currentIndex();
+    return i >= 0 && i < static_cast<int>(airfoils_.size()) ? airfoils_[i] : model::ProfileRecord{};
+}
+
+void FlyingWingWindow::refresh() {
+    if (root_->count() == 0)
+        for (const model::ProfileRecord& p : airfoils_)
+            for (QComboBox* b : {root_, tip_}) b->addItem(qt(p[model::ProfileRecord::Name]));
+    const Context c = context_();
+    choose(root_, rootChosen_, c.currentAirfoil);
+    choose(tip_, tipChosen_, c.currentAirfoil);
+    if (!lift_->isModified()) lift_->setText(number(c.liftSliderPosition / 100.0, 3));
+
+    const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(
+        c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)});
+    message_->setText(qt(out.message));
+    const std::optional<calc::FlyingWingShape> shape =
+        out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
+    for (QLabel* value : values_) value->setText(QStringLiteral("-"));
+    if (shape) {
+        values_[Span]->setText(mm(shape->span));
+        values_[Area]->setText(number(shape->area / 10000, 4) + QStringLiteral(" dm²"));
+        values_[Aspect]->setText(number(shape->aspectRatio, 3));
+        values_[Taper]->setText(number(shape->taper, 3));
+        values_[Sweep]->setText(number(shape->sweepDeg, 3) + QStringLiteral(" °"));
+        values_[Mac]->setText(
+            mm(shape->mac) +
+            QStringLiteral(", B.A. à %1, à %2 de l'axe").arg(mm(shape->macLeMm), mm(shape->macYMm)));
+        values_[NeutralPoint]->setText(mm(shape->neutralPointMm) +
+                                       QStringLiteral(" derrière le B.A. (25 % de la CMA)"));
+    }
+    if (const auto& w = out.result) {
+        values_[Cg]->setText(mm(w->cgMm) +
+                             QStringLiteral(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
+        values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
+        values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
+        values_[Washout]->setText(number(w->washoutDeg, 3) +
+                                  QStringLiteral(" ° (B.A. du saumon vers le bas)"));
+    }
+
+    QImage image(view::FlyingWingWidth, view::FlyingWingHeight, QImage::Format_RGB32);
+    PaintPicture(
+        view::FlyingWingPicture(c.wing, shape, out.result ? std::optional(out.result->cgMm) : std::nullopt),
+        image);
+    image_->setPixmap(QPixmap::fromImage(image));
+}
+
+void FlyingWingWindow::present() {
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace app
