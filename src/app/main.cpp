@@ -13,9 +13,7 @@ int main(int argc, char* argv[]) {
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    QApplication::setFont(app::WindowFont());
 
     app::StandardDialogs dialogs;
     app::MainWindow window(title, QDir::currentPath(), dialogs);
