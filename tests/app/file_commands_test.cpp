@@ -69,7 +69,7 @@ private slots:
         QVERIFY(w.dialogs().errors.isEmpty());
         // A name typed without extension gets the default one, in lower case as the files beside it.
         QVERIFY(QFile::exists(path + QStringLiteral(".ail")));
-        QVERIFY(!QFile::exists(path + QStringLiteral(".ail")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".AIL")));
         QCOMPARE(w.dialogs().suffixes.last(), QStringLiteral("ail"));
         QVERIFY(readAll(path + QStringLiteral(".ail"))
                     .startsWith("Pente \xe9t\xe9\r\nClark Y\r\n1000\r\n600;220;200;10;\r\n"));
