@@ -246,6 +246,9 @@ void MainWindow::buildControls() {
          {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
         m->setFrameShape(QFrame::NoFrame);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // No scroll bars over the legend: the memo shows its last lines, as far as they go.
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFontLook(m, 10);
         setColour(m, QPalette::Text, colour);
         setColour(m, QPalette::Base, Qt::white);
