@@ -5,20 +5,28 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 
@@ -27,6 +35,7 @@
 #include "app/polar_window.h"
 #include "app/texts.h"
 #include "calc/polar.h"
+#include "files/model_file.h"
 #include "view/template.h"
 #include "window_fixture.h"
 
@@ -459,6 +468,60 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("600;220;200;10;"));
         QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b      ..../Pente.ail"));
+    }
+
+    // The open dialog's filter lists models whatever the case of their extension.
+    void openFilterMatchesAnyCase() {
+        QTemporaryDir dir;
+        for (const char* name : {"Pente.ail", "ANCIEN.AIL", "Mixte.Ail", "notes.txt"}) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog(nullptr, QString(), dir.path(), app::qt(files::DialogFilter));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        dialog.show();
+        QVERIFY(loaded.count() > 0 || loaded.wait(5000));
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QStringList shown;
+        QTRY_VERIFY((shown.clear(), [&] {
+            for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+                shown << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            return shown.size() >= 3;
+        }()));
+        shown.sort();
+        QCOMPARE(shown, (QStringList{QStringLiteral("ANCIEN.AIL"), QStringLiteral("Mixte.Ail"),
+                                     QStringLiteral("Pente.ail")}));
+    }
+
+    // "Pente" typed in the save dialog beside "Pente.ail": the dialog asks before replacing it.
+    void saveDialogAsksBeforeReplacingTheLowerCaseFile() {
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("Pente.ail")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QString question;
+        QTimer::singleShot(300, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("Pente"));
+            QTimer::singleShot(300, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        app::StandardDialogs dialogs;
+        const QString chosen = dialogs.saveFileName(nullptr, dir.path(), app::qt(files::DialogFilter),
+                                                    app::qt(files::DefaultExtension));
+        QVERIFY2(question.contains(QStringLiteral("Pente.ail")), qPrintable(question));
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("Pente.ail"));
     }
 };
 
