@@ -5,10 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlockFormat>
-#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "app/artwork.h"
+#include "app/platform.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(298, 213);
     setModal(false);
+    setFont(WindowFont());  // a window of its own: the main window's font does not reach it
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -44,16 +46,18 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     QFont memoFont = memo->font();
     memoFont.setPointSize(10);
     memo->setFont(memoFont);
+    // Four short lines, each whole on one line of the memo at 10 pt.
     memo->setPlainText(
         QStringLiteral("Références:\n"
-                       "Géométrie : théorèmes de Thalès et de Pythagore\n"
-                       "Aérodynamique : Model Aircraft Aerodynamics,\n"
-                       "Martin Simons"));
-    QTextCursor all(memo->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
+                       "Géométrie : Thalès, Pythagore\n"
+                       "Aérodynamique : Model Aircraft\n"
+                       "Aerodynamics, de Martin Simons"));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setTabChangesFocus(true);
+    // The plain-text layout aligns by the document's option, not by block formats.
+    QTextOption centred = memo->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    all.mergeBlockFormat(centred);
+    memo->document()->setDefaultTextOption(centred);
 
     auto* credit = new QLabel(QStringLiteral("L'équipe Tarvik, décembre 2026"), panel);
     credit->setObjectName(QStringLiteral("Label1"));
@@ -61,7 +65,9 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     italic.setItalic(true);
     italic.setPointSize(8);
     credit->setFont(italic);
-    credit->move(136, 144);
+    // Centred across the panel, so that the whole line shows.
+    credit->setGeometry(8, 144, 265, 14);
+    credit->setAlignment(Qt::AlignCenter);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

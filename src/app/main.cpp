@@ -15,9 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QString());
     // Lets the desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.Tarvik"));
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    QApplication::setFont(app::WindowFont());
 
     app::StandardDialogs dialogs;
     app::MainWindow window(title, QDir::currentPath(), dialogs);

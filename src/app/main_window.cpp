@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextCursor>
 
 #include "aero/real.h"
 #include "app/about_box.h"
@@ -26,20 +29,42 @@
 
 namespace app {
 
+namespace {
+
+// Notes the keys that go down in one window, for a release to be told from the release of a key
+// pressed in a box.
+class KeyDownWatch final : public QObject {
+public:
+    KeyDownWatch(QWidget* window, QSet<int>& down) : QObject(window), window_(window), down_(down) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            down_.insert(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QSet<int>& down_;
+};
+
+}  // namespace
+
 MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs)
     : title_(title), startDir_(startDir), dialogs_(dialogs) {
     setObjectName(QStringLiteral("FTarvik1_3"));
     setWindowIcon(BalanceIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    setFont(WindowFont());
     buildControls();
     buildMenu();
     setTabOrder();
     formCreate();
     about_ = new AboutBox(title_, this);
+    QCoreApplication::instance()->installEventFilter(new KeyDownWatch(this, keysDown_));
 }
 
 MainWindow::~MainWindow() = default;
@@ -76,12 +101,31 @@ void MainWindow::handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
+        beforeBox();
         dialogs_.error(this, title_, QString::fromStdString(error.what()));
     }
 }
 
+void MainWindow::beforeBox() {
+    // A press on a slider's arrow or trough repeats until the button comes up, and the modal box
+    // takes that release: the slider would walk on by itself, a box at each step, and go on once the
+    // box is closed. Let go of it now: one click, one step, one box.
+    for (QScrollBar* bar : {SBCdG, SBcZ}) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &release);
+    }
+    // The key that will close the box goes down in the box; its release here is no key typed here.
+    keysDown_.clear();
+}
+
+bool MainWindow::releaseCounts(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return !key->isAutoRepeat() && keysDown_.remove(key->key());
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+    if (event->type() == QEvent::KeyRelease && releaseCounts(event)) {
         if (watched == E_Masse) handle([this] { recompute(); });
         if (watched == E_BaBa) handle([this] { E_BaBaKeyUp(); });
         if (watched == E_AngleStab) handle([this] { E_AngleStabKeyUp(); });
@@ -121,8 +165,15 @@ void MainWindow::BTraceClick() {
 
 void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines,
                               std::size_t& shown) {
-    // Only the new lines: the legends grow by two lines a drawing and are never emptied.
-    for (; shown < lines.size(); ++shown) memo.appendPlainText(qt(lines[shown]));
+    // Only the new lines: the legends grow by two lines a drawing and are never emptied. Each line is
+    // a block of its own; appendPlainText would fold the first, empty, line into the empty memo.
+    QTextCursor end(memo.document());
+    end.movePosition(QTextCursor::End);
+    for (; shown < lines.size(); ++shown) {
+        if (shown > 0) end.insertBlock();
+        end.insertText(qt(lines[shown]));
+    }
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
 // Handlers ------------------------------------------------------------------------------------
@@ -133,6 +184,7 @@ void MainWindow::gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int vir
     const int r = grid.currentRow();
     int completeness = 0;
     if (!model::IsNumber(str(grid.text(c, r)))) {
+        beforeBox();
         dialogs_.message(this, title_, qt(model::msg::IncorrectEntry));
         grid.setText(c, r, QString());
     } else {
@@ -248,7 +300,11 @@ void MainWindow::setLiftSliderMax(int max) { SetSliderMax(*SBcZ, max); }
 void MainWindow::setLiftSliderMin(int min) { SetSliderMin(*SBcZ, min); }
 int MainWindow::liftSliderPosition() const { return SBcZ->value(); }
 std::string MainWindow::massText() const { return str(E_Masse->text()); }
-void MainWindow::setMassText(const std::string& text) { E_Masse->setText(qt(text)); }
+void MainWindow::setMassText(const std::string& text) {
+    E_Masse->setText(qt(text));
+    // The "1" put into an emptied field stays selected: the next key typed replaces it.
+    E_Masse->selectAll();
+}
 std::string MainWindow::gliderName() const { return str(ENomPlaneur->text()); }
 
 void MainWindow::setResultText(calc::ResultText field, const std::string& text) {

@@ -13,6 +13,7 @@
 // from code are plain nested calls.
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -81,6 +82,11 @@ private:
 
     // Runs a handler; an error that ends it is shown in the error box and the window goes on.
     void handle(const std::function<void()>& handler);
+    // Before a modal box: lets go of a pressed slider and forgets the keys that are down.
+    void beforeBox();
+    // A key release is taken only for a key that went down in this window since the last box: the
+    // release of the key that closed a box is no key typed into a cell or field.
+    bool releaseCounts(const QEvent* keyRelease);
 
     // The three sequences.
     void fullUpdate() override;
@@ -113,6 +119,7 @@ private:
     void followRecompute();
 
     void clearModel();
+    void blankResults();
     QString modelFolder() const;  // StartDir/Voilures
     void setCurrentProfile(const model::ProfileRecord& profile);
     void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
@@ -158,6 +165,7 @@ private:
     bool computed_ = false;  // a computation ran to its end since start-up or the last New
     std::size_t legendShown_ = 0;
     std::size_t foyerLegendShown_ = 0;
+    QSet<int> keysDown_;
 
     // Controls, named as their objectName.
     QLabel* Label2 = nullptr;

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -36,16 +37,37 @@ void MainWindow::clearModel() {
 
 QString MainWindow::modelFolder() const { return QDir(startDir_).filePath(qt(files::ModelFolder)); }
 
+// Results of a model that is no longer on screen: the fields back to their start-up texts, the
+// gauge empty, the report empty and the drawing hidden.
+void MainWindow::blankResults() {
+    EVe->setText(QStringLiteral("Angle Vé"));
+    ETas->setText(QStringLiteral("Vitesse vraie"));
+    EFinesse->setText(QStringLiteral("Finesse"));
+    LCdGpc->setText(QStringLiteral("-"));
+    LcZ->setText(QStringLiteral("LcZ"));
+    LcZ->adjustSize();
+    PBFinesse->setValue(calc::GaugeMin);
+    MemoPlus->clear();
+    PGraph->hide();
+    computed_ = false;
+}
+
 void MainWindow::Ouvrir1Click() {
-    clearModel();
     openFolder_ = modelFolder();
     LRepertoire->setText(openFolder_);
     LRepertoire->adjustSize();
     const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
-    if (!path.isEmpty()) {
+    // Cancelled, the model typed in stays as it was.
+    if (path.isEmpty()) return;
+    clearModel();
+    blankResults();
+    try {
         files::OpenModelFile(fsPath(path), catalogue_, *this);
-        setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
+    } catch (...) {
+        blankResults();  // whatever a full update on the part read had shown
+        throw;
     }
+    setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
     CBProfils->setEnabled(true);
 }
 
@@ -68,6 +90,7 @@ void MainWindow::MenuEnregistrerClick() {
     const std::string bytes = files::WriteModelFile(model);
 
     SaveFileBytes(path, bytes);
+    setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
 }
 
 void MainWindow::MenuNouveauClick() {
@@ -87,10 +110,8 @@ void MainWindow::MenuNouveauClick() {
     ENomPlaneur->clear();
     E_Masse->setText(QStringLiteral("1000"));
     setCgSliderPosition(SafeCgPosition);
-    PGraph->hide();
-    MemoPlus->clear();
+    blankResults();  // after the slider's recompute on the emptied model
     setWindowTitle(title_);
-    computed_ = false;
     followRecompute();
     // The slider's recompute on the emptied model may have enabled them again: a new model starts
     // with them disabled whatever the slider did.
@@ -109,6 +130,10 @@ void MainWindow::MAfFichClick() {
 }
 
 void MainWindow::MPolaireClick() {
+    if (!computed_) {
+        dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
+        return;
+    }
     if (!polar_) polar_ = new PolarWindow(this);
     polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
@@ -154,8 +179,12 @@ void MainWindow::MAileVolanteClick() {
 
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
-    if (polar_ && polar_->isVisible())
-        polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    if (polar_ && polar_->isVisible()) {
+        if (computed_)
+            polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+        else
+            polar_->hide();  // the model it showed is gone
+    }
     if (ballast_ && ballast_->isVisible()) ballast_->refresh();
     if (flyingWing_ && flyingWing_->isVisible()) flyingWing_->refresh();
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
+#include "app/platform.h"
 
 namespace app {
 
@@ -105,7 +107,11 @@ void MainWindow::buildControls() {
     setColour(GAile, QPalette::WindowText, Qt::black);
     setColour(GAile, QPalette::Text, Qt::black);
     BFinA = place(new QPushButton(QStringLiteral("OK"), GroupBox3), "BFinA", 288, 112, 41, 49);
-    setColour(BFinA, QPalette::ButtonText, Qt::red);
+    // Red while it can be pressed; greyed, like BFinS, while it cannot.
+    QPalette okLook = BFinA->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        okLook.setColor(group, QPalette::ButtonText, Qt::red);
+    BFinA->setPalette(okLook);
     BFinA->setEnabled(false);
 
     // The tailplane.
@@ -196,6 +202,7 @@ void MainWindow::buildControls() {
     SGProfils->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGProfils->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGProfils->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGProfils->setTabKeyNavigation(false);  // Tab moves on to the airfoil list
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) SGProfils->setItem(r, c, new QTableWidgetItem);
     SGProfils->hide();
@@ -230,6 +237,7 @@ void MainWindow::buildControls() {
     auto memo = [this](const char* name, int x, int y, int width, int height) {
         auto* m = place(new QPlainTextEdit(PGraph), name, x, y, width, height);
         m->setFont(font());
+        m->setTabChangesFocus(true);  // Tab moves on; it never types into a memo
         return m;
     };
     MemoLegende = memo("MemoLegende", 8, 8, 233, 49);
@@ -238,6 +246,9 @@ void MainWindow::buildControls() {
          {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
         m->setFrameShape(QFrame::NoFrame);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // No scroll bars over the legend: the memo shows its last lines, as far as they go.
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFontLook(m, 10);
         setColour(m, QPalette::Text, colour);
         setColour(m, QPalette::Base, Qt::white);
@@ -255,8 +266,11 @@ void MainWindow::buildControls() {
 
     // What the user does. Changes made from code go through the plain calls below instead, with the
     // widgets' signals blocked.
-    GAile->onKeyReleased = [this](int key) { handle([&] { gridKeyUp(*GAile, *BFinA, key); }); };
-    GStab->onKeyReleased = [this](int key) { handle([&] { gridKeyUp(*GStab, *BFinS, key); }); };
+    for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}})
+        grid->onKeyReleased = [this, grid = grid, ok = ok](const QKeyEvent& key) {
+            if (releaseCounts(&key))
+                handle([&] { gridKeyUp(*grid, *ok, VirtualKey(key.key(), key.modifiers())); });
+        };
     connect(BFinA, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
     connect(BFinS, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
     const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {

@@ -134,7 +134,7 @@ bool PanelGridWidget::eventFilter(QObject* watched, QEvent* event) {
             // The cell that receives the release holds the focus: after a Tab, the next cell.
             currentColumn_ = column;
             currentRow_ = row;
-            if (onKeyReleased) onKeyReleased(VirtualKey(key->key(), key->modifiers()));
+            if (onKeyReleased) onKeyReleased(*key);
             return true;
         }
         default:

@@ -3,8 +3,8 @@
 // cells that always show their editor. Tab moves from cell to cell (past the last cell to the next
 // control), Up and Down move between rows, Left and Right leave a cell at its ends.
 //
-// The grid reports every key release of a cell with its Windows key code, after the key has taken
-// effect: for a Tab the current cell is already the next one. Texts set from code report nothing.
+// The grid reports every key release of a cell, after the key has taken effect: for a Tab the current
+// cell is already the next one. Texts set from code report nothing.
 
 #include <QFrame>
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "model/panels.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -36,7 +37,7 @@ public:
     // The editor of an editable cell (1..4, 1..5), for the tab order and for tests.
     QLineEdit* editor(int column, int row) const;
 
-    std::function<void(int virtualKey)> onKeyReleased;
+    std::function<void(const QKeyEvent& release)> onKeyReleased;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

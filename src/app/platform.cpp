@@ -22,6 +22,12 @@ QString ApplicationTitle(const QString& programPath) {
     return name.left(1) + QLocale().toLower(name.mid(1));
 }
 
+QFont WindowFont(int pointSize) {
+    QFont font(QStringLiteral("Liberation Sans"), pointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return (keypad ? 96 : 48) + (qtKey - Qt::Key_0);
@@ -180,13 +186,17 @@ void StandardDialogs::error(QWidget* parent, const QString& title, const QString
     QMessageBox::critical(parent, title, text);
 }
 
+// Qt's own dialogs, not the desktop's: their filter matches ".ail" in any case, and the save dialog
+// adds the default extension before it asks about replacing a file.
 QString StandardDialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                       const QString& defaultSuffix) {
     QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Added here before the overwrite question.

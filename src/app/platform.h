@@ -6,6 +6,7 @@
 // own, never Qt signals: the changes below are made with the widget's signals blocked, so an error
 // thrown in a nested handler ends the outer one too, and only the outermost handler shows it.
 
+#include <QFont>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -21,6 +22,10 @@ namespace app {
 // The program file's name without its folder, cut before its first ".", every character after the
 // first in lower case: "/opt/BALANCE.V2.EXE" gives "Balance".
 QString ApplicationTitle(const QString& programPath);
+
+// The font every window of the program is laid out for: Liberation Sans (the metrics of Arial), 8 pt.
+// Named, as the desktop's default sans-serif is wider and would cut captions and results.
+QFont WindowFont(int pointSize = 8);
 
 // The Windows virtual-key code of a key, from Qt's key and its keypad modifier; 0 for a key that has
 // none we know of.

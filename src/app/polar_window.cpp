@@ -45,10 +45,14 @@ QValueAxis* axis(const QString& title) {
     return a;
 }
 
-// A range with a little room around the values, and never empty.
+// A range with a little room around the values, never empty, widened to round numbers so that the
+// ticks fall on them.
 void fit(QAbstractAxis* a, double low, double high) {
     const double room = std::max((high - low) * 0.05, 1e-6);
-    a->setRange(low - room, high + room);
+    auto* values = static_cast<QValueAxis*>(a);
+    values->setRange(low - room, high + room);
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%g"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/plain_controls.h"
@@ -13,6 +14,12 @@
 #include "model/panels.h"
 
 namespace calc {
+
+namespace msg {
+// The polar is swept from the model as last computed: there must be one.
+inline constexpr std::string_view PolarNeedsComputation =
+    "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)";
+}  // namespace msg
 
 struct PolarPoint {
     int position = 0;       // of the lift slider

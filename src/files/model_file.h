@@ -41,9 +41,10 @@ inline constexpr std::string_view StabLine = "Stab";
 inline constexpr std::string_view FlatTailAngle = "180";
 // Where Open leaves the CG slider.
 inline constexpr int OpenCgPosition = 13;
-// The model folder below the start directory, and the extension Save adds to a bare name.
+// The model folder below the start directory, and the extension Save adds to a bare name: lower case,
+// as the example files, on file systems where "Pente.AIL" and "Pente.ail" are two files.
 inline constexpr std::string_view ModelFolder = "Voilures";
-inline constexpr std::string_view DefaultExtension = "AIL";
+inline constexpr std::string_view DefaultExtension = "ail";
 inline constexpr std::string_view DialogFilter = "Données du modèle (*.ail)";
 
 enum class Surface { Wing, Stab };

@@ -67,28 +67,30 @@ private slots:
         w.dialogs().saveAnswers << path;
         w.trigger("MenuEnregistrer");
         QVERIFY(w.dialogs().errors.isEmpty());
-        // A name typed without extension gets the default one, in capitals.
-        QVERIFY(QFile::exists(path + QStringLiteral(".AIL")));
-        QVERIFY(readAll(path + QStringLiteral(".AIL"))
+        // A name typed without extension gets the default one, in lower case as the files beside it.
+        QVERIFY(QFile::exists(path + QStringLiteral(".ail")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".AIL")));
+        QCOMPARE(w.dialogs().suffixes.last(), QStringLiteral("ail"));
+        QVERIFY(readAll(path + QStringLiteral(".ail"))
                     .startsWith("Pente \xe9t\xe9\r\nClark Y\r\n1000\r\n600;220;200;10;\r\n"));
 
         w.trigger("MenuNouveau");
         QVERIFY(shownModel(w) != before);
-        w.dialogs().openAnswers << path + QStringLiteral(".AIL");
+        w.dialogs().openAnswers << path + QStringLiteral(".ail");
         w.trigger("Ouvrir1");
         QVERIFY(w.dialogs().errors.isEmpty());
         QCOMPARE(shownModel(w), before);
         QCOMPARE(w.find<QScrollBar>("SBCdG")->value(), 13);
-        QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b      ..../modele.AIL"));
+        QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b      ..../modele.ail"));
         QCOMPARE(w.find<QComboBox>("CBProfils")->currentText(), QStringLiteral("Clark Y"));
         QVERIFY(w.find<QComboBox>("CBProfils")->isEnabled());
         QCOMPARE(w.dialogs().folders.last(), QDir(w.dir()).filePath(QStringLiteral("Voilures")));
         QCOMPARE(w.find<QLabel>("LRepertoire")->text(), QDir(w.dir()).filePath(QStringLiteral("Voilures")));
 
         // Saved again, the file is the same to the byte.
-        w.dialogs().saveAnswers << path + QStringLiteral("2.AIL");
+        w.dialogs().saveAnswers << path + QStringLiteral("2.ail");
         w.trigger("MenuEnregistrer");
-        QCOMPARE(readAll(path + QStringLiteral("2.AIL")), readAll(path + QStringLiteral(".AIL")));
+        QCOMPARE(readAll(path + QStringLiteral("2.ail")), readAll(path + QStringLiteral(".ail")));
     }
 
     void savingTakesTheCurrentAirfoilAndEveryTypedRow() {
@@ -145,18 +147,21 @@ private slots:
         if (v) QCOMPARE(w.text("E_AngleStab"), angle);
     }
 
-    void cancelledOpenLeavesTheModelCleared() {
+    void cancelledOpenChangesNothing() {
         Window w;
         w.enterWorkedExample();
         w.trigger("MenuNouveau");
         QVERIFY(!w.find<QComboBox>("CBProfils")->isEnabled());
         w.enterWorkedExample();
+        const QString veBefore = w.text("EVe");
         w.dialogs().openAnswers << QString();
         w.trigger("Ouvrir1");
         auto* grid = w.find<app::PanelGridWidget>("GAile");
-        QCOMPARE(grid->text(1, 1), QString());
-        QCOMPARE(w.window().wingPanels().count(), 0);
-        QCOMPARE(w.window().stabPanels().count(), 0);
+        QCOMPARE(grid->text(1, 1), QStringLiteral("600"));
+        QCOMPARE(w.window().wingPanels().count(), 2);
+        QCOMPARE(w.window().stabPanels().count(), 1);
+        QCOMPARE(w.text("EVe"), veBefore);
+        QVERIFY(w.find<QWidget>("PGraph")->isVisible());
         QVERIFY(w.find<QComboBox>("CBProfils")->isEnabled());
         QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b"));
     }

@@ -29,21 +29,29 @@ struct FakeDialogs final : app::Dialogs {
     QStringList saveAnswers;
     int unexpectedDialogs = 0;
     QStringList folders;
+    QStringList suffixes;  // the save dialogs' default extensions
+    // Runs while a message or error box is up, as the nested event loop of a real box would.
+    std::function<void()> whileBoxShown;
     // Runs after the user chose, before the window gets the answer (a file vanishing meanwhile).
     std::function<void()> afterChoice;
 
     void message(QWidget*, const QString& title, const QString& text) override {
         messages.append({title, text});
+        if (whileBoxShown) whileBoxShown();
     }
-    void error(QWidget*, const QString& title, const QString& text) override { errors.append({title, text}); }
+    void error(QWidget*, const QString& title, const QString& text) override {
+        errors.append({title, text});
+        if (whileBoxShown) whileBoxShown();
+    }
     QString openFileName(QWidget*, const QString& folder, const QString&) override {
         folders << folder;
         if (openAnswers.isEmpty()) return ++unexpectedDialogs, QString();
         if (afterChoice) afterChoice();
         return openAnswers.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString&) override {
+    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString& suffix) override {
         folders << folder;
+        suffixes << suffix;
         if (saveAnswers.isEmpty()) return ++unexpectedDialogs, QString();
         return saveAnswers.takeFirst();
     }
