@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+# Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.
+packages+=(qt6-translations-l10n xvfb xdotool)
 packages+=("$@")
 
 missing=()

@@ -38,11 +38,16 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
     buildControls();
     buildMenu();
     setTabOrder();
+    nameForScreenReaders();
     formCreate();
-    about_ = new AboutBox(title_, this);
 }
 
 MainWindow::~MainWindow() = default;
+
+AboutBox& MainWindow::aboutBox() {
+    if (!about_) about_ = new AboutBox(title_, this);
+    return *about_;
+}
 
 void MainWindow::formCreate() {
     setWindowTitle(title_);
