@@ -139,6 +139,7 @@ void MainWindow::buildControls() {
     ENomPlaneur = place(new QLineEdit(QStringLiteral("?"), client), "ENomPlaneur", 152, 8, 193, 32);
     setFontLook(ENomPlaneur, 14);
     setColour(ENomPlaneur, QPalette::Text, Qt::red);
+    setColour(ENomPlaneur, QPalette::Base, Qt::white);  // red text needs a light field whatever the theme
     E_Masse = place(new QLineEdit(QStringLiteral("100"), client), "E_Masse", 418, 14, 78, 21);
 
     // The CG slider.
