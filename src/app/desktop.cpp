@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTranslator>
 
 namespace app {
@@ -44,7 +45,12 @@ bool FitToScreen(QMainWindow& window, const QRect& available) {
     client->show();
     // The layout still holds the old minimum size, the client's; let it drop before resizing.
     window.layout()->activate();
-    window.resize(wanted.boundedTo(room));
+    // Room for the scroll bar that is needed, so that the other one is not needed as well.
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize size = wanted;
+    if (wanted.height() > room.height()) size.rwidth() += bar;
+    if (wanted.width() > room.width()) size.rheight() += bar;
+    window.resize(size.boundedTo(room));
     return true;
 }
 

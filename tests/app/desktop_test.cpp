@@ -271,6 +271,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();  // the new size reaches the scroll area
         const QRect viewport = scroll->viewport()->rect();
+        // Every screen here is wide enough: only the height scrolls.
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         for (QWidget* control : focusable(window)) {
             if (!scroll->widget()->isAncestorOf(control)) continue;
             scroll->ensureWidgetVisible(control, 0, 0);
