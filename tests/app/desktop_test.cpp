@@ -159,6 +159,7 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier);
         QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+        QTest::newRow("Alt, then Down") << int(Qt::Key_Alt) << int(Qt::NoModifier);
     }
 
     void altAndF10OpenTheFileMenu() {
@@ -170,6 +171,7 @@ private slots:
         combo->setFocus();
         const QString before = combo->currentText();
         press(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (key == Qt::Key_Alt) press(w, Qt::Key_Down);  // Alt alone puts the menu bar under the keys
         QTRY_COMPARE(QApplication::activePopupWidget(), w.find<QMenu>("Fichie1"));
         QCOMPARE(combo->currentText(), before);
         // Down and Enter run the menu's second item, Enregistrer.
