@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libcli11-dev hyperfine fonts-liberation2)
 # The installed-tree test and the Debian package: gzip'd manual pages, desktop entry, metainfo, .deb checks.
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
+# Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.
+packages+=(qt6-translations-l10n xvfb xdotool)
 packages+=("$@")
 
 missing=()

@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
+#include "app/desktop.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
+    app::LoadFrenchTranslation(application);
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
     // Lets the desktop match the window to the menu entry and its icon.
@@ -20,8 +23,13 @@ int main(int argc, char* argv[]) {
     app::StandardDialogs dialogs;
     app::MainWindow window(title, QDir::currentPath(), dialogs);
     window.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        app::FitToScreen(window, available);
+        QRect frame(QPoint(), window.size());
+        frame.moveCenter(available.center());
+        window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    }
     window.show();
     return QApplication::exec();
 }

@@ -62,12 +62,17 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
     buildControls();
     buildMenu();
     setTabOrder();
+    nameForScreenReaders();
     formCreate();
-    about_ = new AboutBox(title_, this);
     QCoreApplication::instance()->installEventFilter(new KeyDownWatch(this, keysDown_));
 }
 
 MainWindow::~MainWindow() = default;
+
+AboutBox& MainWindow::aboutBox() {
+    if (!about_) about_ = new AboutBox(title_, this);
+    return *about_;
+}
 
 void MainWindow::formCreate() {
     setWindowTitle(title_);

@@ -62,7 +62,8 @@ public:
     const model::PanelTable& wingPanels() const { return wingPanels_; }
     const model::PanelTable& stabPanels() const { return stabPanels_; }
     const view::Plan& plan() const { return plan_; }
-    AboutBox& aboutBox() const { return *about_; }
+    // Built on first use: the first screen does not show it.
+    AboutBox& aboutBox();
     // The inputs as the computation reads them now, the sliders' ranges included, as plain values.
     calc::PlainControls inputsNow() const;
     // What "Importer un profil…" asks and writes through; tests put their own answers in place.
@@ -78,6 +79,7 @@ private:
     void buildControls();
     void buildMenu();
     void setTabOrder();
+    void nameForScreenReaders();  // accessible_names.cpp
     void formCreate();
 
     // Runs a handler; an error that ends it is shown in the error box and the window goes on.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include "app/about_box.h"
@@ -59,6 +60,7 @@ QFrame* whitePanel(QWidget* parent, const char* name, int x, int y, int width, i
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     setColour(panel, QPalette::Window, Qt::white);
+    setColour(panel, QPalette::WindowText, Qt::black);  // reads on white under a dark theme too
     return panel;
 }
 
@@ -106,6 +108,10 @@ void MainWindow::buildControls() {
     setFontLook(GAile, 8);
     setColour(GAile, QPalette::WindowText, Qt::black);
     setColour(GAile, QPalette::Text, Qt::black);
+    // Black text needs light cells whatever the theme.
+    setColour(GAile, QPalette::Base, Qt::white);
+    setColour(GAile, QPalette::Button, QColor(240, 240, 240));
+    setColour(GAile, QPalette::ButtonText, Qt::black);
     BFinA = place(new QPushButton(QStringLiteral("OK"), GroupBox3), "BFinA", 288, 112, 41, 49);
     // Red while it can be pressed; greyed, like BFinS, while it cannot.
     QPalette okLook = BFinA->palette();
@@ -139,6 +145,7 @@ void MainWindow::buildControls() {
     ENomPlaneur = place(new QLineEdit(QStringLiteral("?"), client), "ENomPlaneur", 152, 8, 193, 32);
     setFontLook(ENomPlaneur, 14);
     setColour(ENomPlaneur, QPalette::Text, Qt::red);
+    setColour(ENomPlaneur, QPalette::Base, Qt::white);  // red text needs a light field whatever the theme
     E_Masse = place(new QLineEdit(QStringLiteral("100"), client), "E_Masse", 418, 14, 78, 21);
 
     // The CG slider.
@@ -232,6 +239,7 @@ void MainWindow::buildControls() {
     PGraph->setLineWidth(2);
     PGraph->setAutoFillBackground(true);
     setColour(PGraph, QPalette::Window, Qt::white);
+    setColour(PGraph, QPalette::WindowText, Qt::black);
     I_Plan = new PlanImage(PGraph);
     I_Plan->move(8, 56);
     auto memo = [this](const char* name, int x, int y, int width, int height) {
@@ -289,36 +297,58 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildMenu() {
-    auto action = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*handler)()) {
+    auto action = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*handler)(),
+                         const QKeySequence& keys = {}) {
         QAction* a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
         connect(a, &QAction::triggered, this, [this, handler] { handle([&] { (this->*handler)(); }); });
     };
-    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichie1"));
-    action(fichier, "Ouvrir1", QStringLiteral("Ouvrir"), &MainWindow::Ouvrir1Click);
-    action(fichier, "MenuEnregistrer", QStringLiteral("Enregistrer"), &MainWindow::MenuEnregistrerClick);
-    action(fichier, "MenuNouveau", QStringLiteral("Nouveau"), &MainWindow::MenuNouveauClick);
-    action(fichier, "MAfFich", QStringLiteral("Afficher"), &MainWindow::MAfFichClick);
-    MPlus = menuBar()->addMenu(QStringLiteral("Détails"));
+    action(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), &MainWindow::Ouvrir1Click, Qt::CTRL | Qt::Key_O);
+    action(fichier, "MenuEnregistrer", QStringLiteral("&Enregistrer"), &MainWindow::MenuEnregistrerClick,
+           Qt::CTRL | Qt::Key_S);
+    action(fichier, "MenuNouveau", QStringLiteral("&Nouveau"), &MainWindow::MenuNouveauClick,
+           Qt::CTRL | Qt::Key_N);
+    action(fichier, "MAfFich", QStringLiteral("A&fficher"), &MainWindow::MAfFichClick);
+    fichier->addSeparator();
+    // Closing the window ends the program, without a question.
+    QAction* quit = fichier->addAction(QStringLiteral("&Quitter"));
+    quit->setObjectName(QStringLiteral("MQuitter"));
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    MPlus = menuBar()->addMenu(QStringLiteral("&Détails"));
     MPlus->setObjectName(QStringLiteral("MPlus"));
     MPlus->menuAction()->setObjectName(QStringLiteral("MPlusAction"));
-    action(MPlus, "MDetails", QStringLiteral("Afficher"), &MainWindow::MDetailsClick);
-    action(MPlus, "Cacher1", QStringLiteral("Cacher"), &MainWindow::Cacher1Click);
+    action(MPlus, "MDetails", QStringLiteral("&Afficher"), &MainWindow::MDetailsClick);
+    action(MPlus, "Cacher1", QStringLiteral("&Cacher"), &MainWindow::Cacher1Click);
     MPlus->setEnabled(false);
     MPlus->menuAction()->setEnabled(false);
-    QMenu* outils = menuBar()->addMenu(QStringLiteral("Outils"));
+    QMenu* outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("MOutils"));
-    action(outils, "MPolaire", QStringLiteral("Polaire des vitesses"), &MainWindow::MPolaireClick);
-    action(outils, "MGabarit", QStringLiteral("Gabarit 1:1..."), &MainWindow::MGabaritClick);
-    action(outils, "MLest", QStringLiteral("Lest..."), &MainWindow::MLestClick);
-    action(outils, "MImportProfil", QStringLiteral("Importer un profil…"), &MainWindow::MImportProfilClick);
-    action(outils, "MAileVolante", QStringLiteral("Aile volante…"), &MainWindow::MAileVolanteClick);
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    action(outils, "MPolaire", QStringLiteral("&Polaire des vitesses"), &MainWindow::MPolaireClick);
+    action(outils, "MGabarit", QStringLiteral("&Gabarit 1:1..."), &MainWindow::MGabaritClick);
+    action(outils, "MLest", QStringLiteral("&Lest..."), &MainWindow::MLestClick);
+    action(outils, "MImportProfil", QStringLiteral("&Importer un profil…"), &MainWindow::MImportProfilClick);
+    action(outils, "MAileVolante", QStringLiteral("&Aile volante…"), &MainWindow::MAileVolanteClick);
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide1"));
-    QAction* about = aide->addAction(QStringLiteral("A Propos"));
+    QAction* about = aide->addAction(QStringLiteral("&A Propos"));
     about->setObjectName(QStringLiteral("APropos1"));
-    connect(about, &QAction::triggered, this, [this] { about_->present(); });
+    about->setShortcut(Qt::Key_F1);
+    connect(about, &QAction::triggered, this, [this] { aboutBox().present(); });
+
+    // F10 opens the first menu, as on other desktops; "1er Vol" has a key of its own.
+    auto* f10 = new QShortcut(Qt::Key_F10, this);
+    connect(f10, &QShortcut::activated, this,
+            [this, fichier] { menuBar()->setActiveAction(fichier->menuAction()); });
+    auto* premier = new QShortcut(Qt::CTRL | Qt::Key_1, this);
+    premier->setObjectName(QStringLiteral("PPremierShortcut"));
+    connect(premier, &QShortcut::activated, this, [this] {
+        if (PPremier->isVisible() && PPremier->isEnabled()) handle([this] { PPremierClick(); });
+    });
+    PPremier->setToolTip(PPremier->toolTip() + QStringLiteral(" (Ctrl+1)"));
 }
 
 void MainWindow::setTabOrder() {

@@ -1,5 +1,6 @@
 #pragma once
 // Paints a planform picture on the image shown in the drawing area, pixel for pixel: no antialiasing.
+// An image with a device pixel ratio gets the same primitives scaled by it.
 
 #include <QImage>
 

@@ -1,24 +1,36 @@
 #include "app/plan_image.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "app/paint.h"
 
 namespace app {
 
-PlanImage::PlanImage(QWidget* parent)
-    : QWidget(parent), image_(view::ImageWidth, view::ImageHeight, QImage::Format_RGB32) {
+PlanImage::PlanImage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("I_Plan"));
-    setFixedSize(image_.size());
-    image_.fill(Qt::white);
+    setFixedSize(view::ImageWidth, view::ImageHeight);
+    render(1);
 }
 
 void PlanImage::show(const view::Picture& picture) {
-    PaintPicture(picture, image_);
+    picture_ = picture;
+    render(devicePixelRatioF());
     update();
 }
 
+void PlanImage::render(qreal ratio) {
+    const QSize pixels(static_cast<int>(std::ceil(view::ImageWidth * ratio)),
+                       static_cast<int>(std::ceil(view::ImageHeight * ratio)));
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::white);
+    PaintPicture(picture_, image_);
+}
+
 void PlanImage::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another pixel ratio: paint the drawing again for it.
+    if (image_.devicePixelRatio() != devicePixelRatioF()) render(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }

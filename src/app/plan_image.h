@@ -1,5 +1,6 @@
 #pragma once
-// I_Plan: the planform image, 489 x 433 pixels, white until the first drawing.
+// I_Plan: the planform image, 489 x 433 pixels, white until the first drawing. On a dense screen the
+// same drawing is painted at the screen's pixel ratio, so its lines stay sharp.
 
 #include <QImage>
 #include <QWidget>
@@ -15,12 +16,16 @@ public:
     explicit PlanImage(QWidget* parent);
 
     void show(const view::Picture& picture);
+    // The drawing in device pixels: 489 x 433 times the screen's pixel ratio.
     const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void render(qreal ratio);
+
+    view::Picture picture_;
     QImage image_;
 };
 
