@@ -8,7 +8,9 @@ dir=build/package
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF
+# Linked dynamically, as Debian wants its binaries (a static tarvik-report only starts faster).
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF \
+    -DTARVIK_STATIC_REPORT=OFF
 cmake --build "$dir"
 rm -f "$dir"/tarvik_*.deb
 (cd "$dir" && cpack -G DEB)
@@ -35,7 +37,7 @@ done
 
 echo "== contents"
 dpkg-deb -c "$deb" | tee "$dir/contents.txt"
-for path in usr/bin/tarvik usr/bin/Tarvik1_3b usr/bin/tarvik-report usr/share/tarvik/Profils.cmo \
+for path in usr/bin/tarvik usr/bin/Tarvik1_3b usr/bin/tarvik-report usr/libexec/tarvik/tarvik-template usr/share/tarvik/Profils.cmo \
     usr/share/tarvik/Voilures/Exemple.ail usr/share/applications/org.tarvik.Tarvik.desktop \
     usr/share/metainfo/org.tarvik.Tarvik.metainfo.xml usr/share/icons/hicolor/scalable/apps/tarvik.svg \
     usr/share/icons/hicolor/48x48/apps/tarvik.png usr/share/man/man1/tarvik.1.gz \
