@@ -42,6 +42,8 @@ protected:
         if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == window_)
             down_.insert(static_cast<QKeyEvent*>(event)->key());
+        // The keys of a shortcut (Ctrl+N, F1, a menu's letter) went to a command, not to the cell.
+        if (event->type() == QEvent::Shortcut) down_.clear();
         return false;
     }
 

@@ -144,6 +144,31 @@ private slots:
         }
     }
 
+    // The keys of a shortcut, Ctrl included, went to the command, not into the cell that had the focus.
+    void shortcutFromAnEmptyCellIsNoEntry_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N);
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1);
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S);
+    }
+    void shortcutFromAnEmptyCellIsNoEntry() {
+        QFETCH(int, key);
+        Window w;
+        w.enterWorkedExample();
+        QLineEdit* cell = w.find<app::PanelGridWidget>("GAile")->editor(1, 3);
+        cell->setFocus();
+        QWindow* handle = w.window().windowHandle();
+        QTest::keyPress(handle, Qt::Key_Control);
+        press(w, Qt::Key(key), Qt::ControlModifier);
+        QTest::keyRelease(handle, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(w.dialogs().messages.size(), 0);
+        QCOMPARE(w.dialogs().errors.size(), 0);
+        // A key typed into the cell afterwards is checked as ever.
+        cell->setFocus();
+        QTest::keyClick(cell, Qt::Key_A);
+        QCOMPARE(w.dialogs().messages.size(), 1);
+    }
+
     void firstFlightHasAKey() {
         Window w;
         press(w, Qt::Key_1, Qt::ControlModifier);  // hidden before a computation: nothing
