@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "aero/real.h"
 #include "app/about_box.h"
@@ -121,8 +122,12 @@ void MainWindow::BTraceClick() {
 
 void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines,
                               std::size_t& shown) {
-    // Only the new lines: the legends grow by two lines a drawing and are never emptied.
-    for (; shown < lines.size(); ++shown) memo.appendPlainText(qt(lines[shown]));
+    // Only the new lines: the legends grow by two lines a drawing and are never emptied. `shown`
+    // counts every line ever added; the plan keeps the last ones, the memo as many.
+    const std::uint64_t added = plan_.LegendLinesAdded();
+    const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(added - shown, lines.size()));
+    for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) memo.appendPlainText(qt(lines[i]));
+    shown = added;
 }
 
 // Handlers ------------------------------------------------------------------------------------

@@ -238,6 +238,7 @@ void MainWindow::buildControls() {
          {std::pair{MemoLegende, QColor(Qt::blue)}, std::pair{MemoLegendeFoyer, QColor(Qt::red)}}) {
         m->setFrameShape(QFrame::NoFrame);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m->setMaximumBlockCount(static_cast<int>(view::MaxLegendLines));
         setFontLook(m, 10);
         setColour(m, QPalette::Text, colour);
         setColour(m, QPalette::Base, Qt::white);

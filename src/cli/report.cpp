@@ -70,7 +70,7 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
     Parsed parsed;
     Options& o = parsed.options;
     const auto fail = [&](std::string_view pattern, std::string_view text) {
-        parsed.error = aero::withText(pattern, text);
+        parsed.error = aero::withQuote(pattern, text);
         return parsed;
     };
     bool optionsEnded = false;
