@@ -14,11 +14,13 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <limits>
 
 #include "aero/real.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
 #include "app/panel_grid.h"
+#include "app/paste_guard.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
 #include "app/texts.h"
@@ -37,6 +39,10 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
     font.setPointSize(8);
     setFont(font);
     buildControls();
+    // The fields take a file's texts whole, however long: Qt's default limit of 32,767 characters
+    // would cut them without a word, and a save would then lose the rest.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->setMaxLength(std::numeric_limits<int>::max());
+    GuardTextPasting();
     buildMenu();
     setTabOrder();
     formCreate();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "aero/error.h"
 #include "app/ballast_dialog.h"
 #include "app/main_window.h"
 #include "app/panel_grid.h"
@@ -96,6 +97,12 @@ void MainWindow::MenuNouveauClick() {
     disableRunControls();
 }
 
+namespace {
+// Characters of a line Afficher shows, the rest cut with "…": the text box would take minutes to lay
+// out a line of a million characters, and nobody reads that far along one line.
+constexpr std::size_t ShownLineLength = 1000;
+}  // namespace
+
 void MainWindow::MAfFichClick() {
     MemoPlus->show();
     PGraph->show();
@@ -103,7 +110,7 @@ void MainWindow::MAfFichClick() {
     if (path.isEmpty()) return;
     const std::vector<std::string> lines = model::ReadTextLines(fsPath(path));
     QStringList text;
-    for (const std::string& line : lines) text << qt(line);
+    for (const std::string& line : lines) text << qt(aero::abridged(line, ShownLineLength));
     MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
 }
 

@@ -107,7 +107,12 @@ void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t
         }
         if (!painter.end()) throw fail();
     }
-    if (!file.commit()) throw fail();
+    // Qt 6.4's commit() does not look at whether flushing its last buffered bytes failed (a full
+    // disk): it would replace the old file by a cut one. Flushed and checked here first.
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting();
+        throw fail();
+    }
 }
 
 }  // namespace print
