@@ -70,6 +70,8 @@ private slots:
     // a field, a grid cell, the airfoil list's text.
     void pastingWithoutTextChangesNothingAnywhere_data() {
         QTest::addColumn<QString>("clipboard");
+        // Left as found: empty at the start, or held by another program (the X server lane).
+        QTest::newRow("as it stands") << "as it stands";
         QTest::newRow("empty data") << "empty";
         QTest::newRow("an image only") << "image";
         QTest::newRow("cleared") << "cleared";
@@ -81,6 +83,7 @@ private slots:
         w.trigger("APropos1");
         w.trigger("MLest");
         for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (clipboard == QLatin1String("as it stands")) break;
             if (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection()) continue;
             auto* data = new QMimeData;
             if (clipboard == QLatin1String("image")) {
