@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+# The X server lane (scripts/xvfb_lane.sh): Xvfb, its xauth, xdotool, and Xlib for its X client.
+packages+=(xvfb xauth xdotool libx11-dev)
 packages+=("$@")
 
 missing=()
