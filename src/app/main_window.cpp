@@ -287,7 +287,7 @@ void MainWindow::setResultText(calc::ResultText field, const std::string& text) 
 }
 
 void MainWindow::setGaugePosition(int position) { PBFinesse->setValue(position); }
-void MainWindow::appendReportLine(const std::string& line) { MemoPlus->appendPlainText(qt(line)); }
+void MainWindow::appendReportLine(const std::string& line) { MemoPlus->appendPlainText(shownLine(line)); }
 
 // files::OpenTarget ---------------------------------------------------------------------------
 

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "aero/error.h"
 #include "app/ballast_dialog.h"
 #include "app/main_window.h"
 #include "app/panel_grid.h"
@@ -97,12 +96,6 @@ void MainWindow::MenuNouveauClick() {
     disableRunControls();
 }
 
-namespace {
-// Characters of a line Afficher shows, the rest cut with "…": the text box would take minutes to lay
-// out a line of a million characters, and nobody reads that far along one line.
-constexpr std::size_t ShownLineLength = 1000;
-}  // namespace
-
 void MainWindow::MAfFichClick() {
     MemoPlus->show();
     PGraph->show();
@@ -110,7 +103,7 @@ void MainWindow::MAfFichClick() {
     if (path.isEmpty()) return;
     const std::vector<std::string> lines = model::ReadTextLines(fsPath(path));
     QStringList text;
-    for (const std::string& line : lines) text << qt(aero::abridged(line, ShownLineLength));
+    for (const std::string& line : lines) text << shownLine(line);
     MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
 }
 

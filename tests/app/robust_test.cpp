@@ -176,6 +176,10 @@ private slots:
         w.dialogs().openAnswers << path;
         w.trigger("Ouvrir1");
         QCOMPARE(w.text("ENomPlaneur").size(), 1'000'001);
+        // The report quotes the name cut, as the text box shows every long line.
+        const QString report = w.find<QPlainTextEdit>("MemoPlus")->toPlainText();
+        QVERIFY(report.contains(QString(1000, QLatin1Char('N')) + QStringLiteral("…")));
+        QVERIFY(report.size() < 100'000);
         const QString again = QDir(w.dir()).filePath(QStringLiteral("Voilures/encore.AIL"));
         w.dialogs().saveAnswers << again;
         w.trigger("MenuEnregistrer");
