@@ -180,16 +180,21 @@ send() {
             read -r x y w h <<<"$found"
             x=$((x + fx * w / 1000))
             y=$((y + fy * h / 1000))
+            # A point off the screen's left or top edge would read as an option.
+            local x2=$((x + ${4:-0})) y2=$((y + ${5:-0}))
+            [ $x2 -lt 0 ] && x2=0
+            [ $y2 -lt 0 ] && y2=0
+            # An event the X server refuses is not the window's fault: the run goes on.
             case "$kind" in
-                click) xdotool mousemove "$x" "$y" click "$4" ;;
-                down) xdotool mousemove "$x" "$y" mousedown "$4" ;;
-                up) xdotool mousemove "$x" "$y" mouseup "$4" ;;
-                move) xdotool mousemove "$x" "$y" ;;
-                drag) xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + $4)) $((y + $5)) mouseup 1 ;;
+                click) xdotool mousemove "$x" "$y" click "$4" || true ;;
+                down) xdotool mousemove "$x" "$y" mousedown "$4" || true ;;
+                up) xdotool mousemove "$x" "$y" mouseup "$4" || true ;;
+                move) xdotool mousemove "$x" "$y" || true ;;
+                drag) xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1 || true ;;
             esac
             ;;
-        key) xdotool key --delay 5 "$@" ;;
-        type) xdotool type --delay 5 -- "$*" ;;
+        key) xdotool key --delay 5 "$@" || true ;;
+        type) xdotool type --delay 5 -- "$*" || true ;;
         pause) sleep "$1" ;;
     esac
     return 0
