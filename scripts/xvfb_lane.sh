@@ -65,6 +65,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$out/sanitizer
 
 fail() {
     echo "xvfb_lane: FAILED: $*" >&2
+    if [ -s "${log:-}" ]; then
+        echo "xvfb_lane: the last events sent:" >&2
+        tail -n 5 "$log" >&2
+    fi
     echo "xvfb_lane: events, application output and sanitizer logs are in $out" >&2
     exit 1
 }
@@ -278,5 +282,7 @@ wait "$pid" 2>/dev/null || true
 sleep 0.5
 sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
 elapsed=$(($(date +%s) - begin))
-summary="seed $seed: $events events in $elapsed s, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"
+what="seed $seed"
+[ -n "$replay" ] && what="replay of $replay"
+summary="$what: $events events in $elapsed s, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"
 echo "$summary" | tee "$out/summary.txt"
