@@ -210,8 +210,14 @@ texts=(0 1 13 70 -3 0.5 1500 900 1e6 2147483647 -0.07 abc ';' "1,5" "Pente été
 files=(modele long.ail nouveau gabarit.pdf "$run/Voilures/long.ail" Voilures/nouveau.AIL "")
 
 random_event() {
-    local names=() id x y w h title
-    while read -r id x y w h title; do [ -n "$id" ] && names+=("$title"); done <<<"$list"
+    local names=() id x y w h title small=0
+    while read -r id x y w h title; do
+        [ -n "$id" ] || continue
+        names+=("$title")
+        # The topmost is small: an open menu or a message box, which a user would click in next.
+        small=0
+        [ "$w" -lt 500 ] && [ "$h" -lt 400 ] && small=1
+    done <<<"$list"
     [ ${#names[@]} -gt 0 ] || return 0
     # A file dialog is answered, never clicked about in: it could reach any file of the machine.
     for title in "${names[@]}"; do
@@ -222,15 +228,20 @@ random_event() {
                 return 0 ;;
         esac
     done
-    # Mostly the topmost window (a box, a tool), else any.
+    # An open menu or box mostly; else the main window half the time, or any other (a tool window,
+    # which nothing closes without a window manager, would otherwise take every event).
     title=${names[$((${#names[@]} - 1))]}
-    [ $((RANDOM % 4)) = 0 ] && title=${names[$((RANDOM % ${#names[@]}))]}
+    if [ "$small" = 0 ] || [ $((RANDOM % 4)) = 0 ]; then
+        title=${names[0]}
+        [ $((RANDOM % 2)) = 0 ] && title=${names[$((RANDOM % ${#names[@]}))]}
+    fi
     local fx=$((RANDOM % 1000)) fy=$((RANDOM % 1000)) r=$((RANDOM % 100))
+    [ "$small" = 1 ] && [ $((RANDOM % 3)) != 0 ] && r=0
     if [ $r -lt 30 ]; then
         local b=1
         case $((RANDOM % 10)) in 8) b=3 ;; 9) b=2 ;; esac
         # Now and then the menu bar, whose menus reach every command.
-        [ $((RANDOM % 5)) = 0 ] && fy=$((RANDOM % 30))
+        [ $((RANDOM % 5)) = 0 ] && fx=$((RANDOM % 300)) && fy=$((RANDOM % 30))
         send click "$title" "$fx" "$fy" "$b"
     elif [ $r -lt 40 ]; then
         send drag "$title" "$fx" "$fy" $((RANDOM % 200 - 100)) $((RANDOM % 200 - 100))
