@@ -3,7 +3,7 @@
 #
 #   scripts/xvfb_lane.sh [--seconds N] [--seed S] [--out DIR] [--no-build] [--no-paste]
 #   scripts/xvfb_lane.sh --replay DIR/events.log [--no-build]
-#   (--build-dir DIR: the binaries of another build, not rebuilt)
+#   (--build-dir DIR: the binaries of another build, not rebuilt; --app FILE: another window binary)
 #
 # 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
 #    held by another program offering no text (tests/xvfb/xprobe.cpp).
@@ -21,6 +21,7 @@ build=1
 paste=1
 replay=""
 bdir=build/asan
+app=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds=$2; shift 2 ;;
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
         --replay) replay=$2; paste=0; shift 2 ;;
         --no-build) build=0; shift ;;
         --build-dir) bdir=$2; build=0; shift 2 ;;
+        --app) app=$2; shift 2 ;;
         --no-paste) paste=0; shift ;;
         *) echo "xvfb_lane: unknown argument $1" >&2; exit 2 ;;
     esac
@@ -45,12 +47,13 @@ if [ -z "${TARVIK_UNDER_XVFB:-}" ]; then
     [ -n "$out" ] && args+=(--out "$out")
     [ -n "$replay" ] && args+=(--replay "$replay")
     [ "$paste" = 0 ] && args+=(--no-paste)
+    [ -n "$app" ] && args+=(--app "$app")
     # -a: a free display number, so parallel lanes never meet.
     TARVIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "${args[@]}"
 fi
 
 bdir=$(cd "$bdir" && pwd)
-app=$bdir/src/app/Tarvik1_3b
+[ -n "$app" ] || app=$bdir/src/app/Tarvik1_3b
 probe=$bdir/tests/xprobe
 tests=$bdir/tests/robust_test
 [ -n "$out" ] || out=$root/build/xvfb-lane/seed-$seed
