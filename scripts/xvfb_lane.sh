@@ -73,6 +73,7 @@ fail() {
         tail -n 5 "$log" >&2
     fi
     echo "xvfb_lane: events, application output and sanitizer logs are in $out" >&2
+    [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
     exit 1
 }
 
