@@ -54,6 +54,7 @@ fi
 
 bdir=$(cd "$bdir" && pwd)
 [ -n "$app" ] || app=$bdir/src/app/Tarvik1_3b
+app=$(cd "$(dirname "$app")" && pwd)/$(basename "$app")
 probe=$bdir/tests/xprobe
 tests=$bdir/tests/robust_test
 [ -n "$out" ] || out=$root/build/xvfb-lane/seed-$seed
