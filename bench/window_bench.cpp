@@ -3,9 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -53,6 +55,54 @@ void BM_SliderRecomputeEvent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SliderRecomputeEvent)->Unit(benchmark::kMicrosecond);
+
+// What a hostile file asks of the window: Fichier › Afficher on a line of a million characters, and
+// the speed polar of an airfoil whose maximum lift (1e6) makes the lift slider's range 100 million
+// positions long. Each must leave the window answering within a second.
+struct AnsweringDialogs final : app::Dialogs {
+    QString path;
+    void message(QWidget*, const QString&, const QString&) override {}
+    void error(QWidget*, const QString&, const QString&) override {}
+    QString openFileName(QWidget*, const QString&, const QString&) override { return path; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void BM_AfficherMillionCharacterLine(benchmark::State& state) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("long.ail")));
+    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no file");
+    file.write("court\r\n" + QByteArray(1'000'000, 'x') + "\r\n");
+    file.close();
+    AnsweringDialogs dialogs;
+    dialogs.path = file.fileName();
+    app::MainWindow window(QStringLiteral("Tarvik1_3b"), dir.path(), dialogs);
+    window.show();
+    auto* show = window.findChild<QAction*>(QStringLiteral("MAfFich"));
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("MemoPlus"));
+    for (auto _ : state) {
+        show->trigger();
+        memo->repaint();
+    }
+}
+BENCHMARK(BM_AfficherMillionCharacterLine)->Unit(benchmark::kMillisecond);
+
+void BM_PolarOfAHugeLiftRange(benchmark::State& state) {
+    QTemporaryDir dir;
+    QFile catalogue(dir.filePath(QStringLiteral("Profils.cmo")));
+    if (!catalogue.open(QIODevice::WriteOnly)) return state.SkipWithError("no catalogue");
+    catalogue.write("H;-3;-0.07;1e6;\r\n");
+    catalogue.close();
+    AnsweringDialogs dialogs;
+    app::MainWindow window(QStringLiteral("Tarvik1_3b"), dir.path(), dialogs);
+    window.show();
+    auto* wing = window.findChild<app::PanelGridWidget*>(QStringLiteral("GAile"));
+    const char* wingRow[] = {"600", "220", "200", "10"};
+    for (int c = 0; c < 4; ++c) wing->setText(c + 1, 1, QString::fromLatin1(wingRow[c]));
+    window.findChild<QRadioButton*>(QStringLiteral("RBStabT"))->click();  // full update
+    auto* polar = window.findChild<QAction*>(QStringLiteral("MPolaire"));
+    for (auto _ : state) polar->trigger();
+}
+BENCHMARK(BM_PolarOfAHugeLiftRange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

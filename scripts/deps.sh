@@ -7,6 +7,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6ope
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 # Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.
 packages+=(qt6-translations-l10n xvfb xdotool)
+# The X server lane (scripts/xvfb_lane.sh): Xvfb, its xauth, xdotool, and Xlib for its X client.
+packages+=(xauth libx11-dev)
 packages+=("$@")
 
 missing=()

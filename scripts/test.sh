@@ -17,5 +17,8 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
 
+echo "== a real X server: paste without text, 3 minutes of random events on the sanitizer build"
+bash scripts/xvfb_lane.sh --seconds 180 --no-build
+
 echo "== short fuzz runs"
 bash scripts/fuzz.sh 30

@@ -11,4 +11,18 @@ std::string withText(std::string_view pattern, std::string_view text) {
     return out;
 }
 
+std::string abridged(std::string_view text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // A character starts at every byte but a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (count++ == characters) return std::string(text.substr(0, at)) + "…";
+    }
+    return std::string(text);
+}
+
+std::string withQuote(std::string_view pattern, std::string_view text) {
+    return withText(pattern, abridged(text, QuotedLength));
+}
+
 }  // namespace aero

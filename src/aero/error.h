@@ -2,6 +2,7 @@
 // The one error type of the program. Whatever goes wrong in a handler ends it with an Error whose
 // message is shown, as it stands, in the error box; the texts below are the program's own.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,5 +25,16 @@ public:
 
 // The message with its first %s replaced by text, a NUL in it written as the two characters \0.
 std::string withText(std::string_view pattern, std::string_view text);
+
+// Characters of a text a message quotes: a message stays short and its box readable, and a file's
+// 100 MB line is never copied into it, whatever the text.
+inline constexpr std::size_t QuotedLength = 80;
+
+// The first `characters` characters (UTF-8 code points) of text, then "…" when there were more.
+std::string abridged(std::string_view text, std::size_t characters);
+
+// withText with at most QuotedLength characters of the text: for a text read or typed, as opposed to
+// a file's path, which the system keeps short and which is quoted whole.
+std::string withQuote(std::string_view pattern, std::string_view text);
 
 }  // namespace aero

@@ -16,11 +16,14 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <algorithm>
+#include <limits>
 
 #include "aero/real.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
 #include "app/panel_grid.h"
+#include "app/paste_guard.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
 #include "app/texts.h"
@@ -62,6 +65,10 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
     buildControls();
+    // The fields take a file's texts whole, however long: Qt's default limit of 32,767 characters
+    // would cut them without a word, and a save would then lose the rest.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->setMaxLength(std::numeric_limits<int>::max());
+    GuardTextPasting();
     buildMenu();
     setTabOrder();
     nameForScreenReaders();
@@ -172,14 +179,19 @@ void MainWindow::BTraceClick() {
 
 void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines,
                               std::size_t& shown) {
-    // Only the new lines: the legends grow by two lines a drawing and are never emptied. Each line is
-    // a block of its own; appendPlainText would fold the first, empty, line into the empty memo.
+    // Only the new lines: the legends grow by two lines a drawing and are never emptied. `shown`
+    // counts every line ever added; the plan keeps the last ones, the memo as many. Each line is a
+    // block of its own; appendPlainText would fold the first, empty, line into the empty memo.
+    const std::uint64_t added = plan_.LegendLinesAdded();
+    const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(added - shown, lines.size()));
     QTextCursor end(memo.document());
     end.movePosition(QTextCursor::End);
-    for (; shown < lines.size(); ++shown) {
-        if (shown > 0) end.insertBlock();
-        end.insertText(qt(lines[shown]));
+    std::uint64_t index = added - fresh;
+    for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) {
+        if (index++ > 0) end.insertBlock();
+        end.insertText(qt(lines[i]));
     }
+    shown = added;
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
@@ -339,7 +351,7 @@ void MainWindow::setResultText(calc::ResultText field, const std::string& text) 
 }
 
 void MainWindow::setGaugePosition(int position) { PBFinesse->setValue(position); }
-void MainWindow::appendReportLine(const std::string& line) { MemoPlus->appendPlainText(qt(line)); }
+void MainWindow::appendReportLine(const std::string& line) { MemoPlus->appendPlainText(shownLine(line)); }
 
 // files::OpenTarget ---------------------------------------------------------------------------
 

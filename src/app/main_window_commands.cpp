@@ -125,7 +125,7 @@ void MainWindow::MAfFichClick() {
     if (path.isEmpty()) return;
     const std::vector<std::string> lines = model::ReadTextLines(fsPath(path));
     QStringList text;
-    for (const std::string& line : lines) text << qt(line);
+    for (const std::string& line : lines) text << shownLine(line);
     MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
 }
 

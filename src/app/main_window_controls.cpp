@@ -257,6 +257,7 @@ void MainWindow::buildControls() {
         // No scroll bars over the legend: the memo shows its last lines, as far as they go.
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setMaximumBlockCount(static_cast<int>(view::MaxLegendLines));
         setFontLook(m, 10);
         setColour(m, QPalette::Text, colour);
         setColour(m, QPalette::Base, Qt::white);

@@ -169,9 +169,12 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
 void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunction& write) {
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes.size());
-    const bool written = file.open(QIODevice::WriteOnly) &&
+    // Unbuffered, so a full disk fails the write itself: Qt 6.4's commit() does not look at whether
+    // the last flush of its buffer failed, and would put a cut (often empty) file in the old one's
+    // place. flush() is checked all the same, for a device that buffers anyway.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                          (write ? write(file, bytes.data(), size) : file.write(bytes.data(), size)) == size &&
-                         file.commit();
+                         file.flush() && file.error() == QFileDevice::NoError && file.commit();
     if (!written) {
         file.cancelWriting();
         throw aero::Error(aero::withText(model::msg::FileUnwritable, path.toStdString()));

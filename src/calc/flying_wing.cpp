@@ -97,11 +97,11 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
         return refused(
-            aero::withText(msg::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]));
+            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]));
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
         return refused(
-            aero::withText(msg::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]));
+            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]));
 
     if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
     if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);

@@ -1,6 +1,7 @@
 #include "calc/polar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "aero/error.h"
 #include "aero/real.h"
@@ -21,10 +22,30 @@ std::optional<std::size_t> MinSinkIndex(const std::vector<PolarPoint>& points) {
     return best;
 }
 
+std::vector<int> PolarPositions(const ScrollBar& slider) {
+    std::vector<int> positions;
+    if (slider.Max < slider.Min) return positions;
+    // In 64 bits: Max - Min overflows an int over the whole range.
+    const std::int64_t min = slider.Min;
+    const std::int64_t span = std::int64_t{slider.Max} - min;
+    if (span < MaxPolarPositions) {
+        for (std::int64_t p = min; p <= slider.Max; ++p) positions.push_back(static_cast<int>(p));
+        return positions;
+    }
+    const std::int64_t steps = MaxPolarPositions - 1;
+    positions.reserve(MaxPolarPositions + 1);
+    for (std::int64_t i = 0; i <= steps; ++i)
+        positions.push_back(static_cast<int>(min + (span * i + steps / 2) / steps));
+    const auto at = std::lower_bound(positions.begin(), positions.end(), slider.Position);
+    if (slider.Position >= slider.Min && slider.Position <= slider.Max && *at != slider.Position)
+        positions.insert(at, slider.Position);
+    return positions;
+}
+
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run) {
     Polar polar;
-    for (int position = inputs.liftSlider.Min; position <= inputs.liftSlider.Max; ++position) {
+    for (const int position : PolarPositions(inputs.liftSlider)) {
         PlainControls controls = inputs;
         controls.liftSlider.Position = position;
         Results results;

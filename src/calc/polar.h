@@ -11,6 +11,7 @@
 
 #include "calc/plain_controls.h"
 #include "calc/run.h"
+#include "calc/scrollbar.h"
 #include "model/panels.h"
 
 namespace calc {
@@ -45,8 +46,17 @@ struct Polar {
 using PolarRun = std::function<void(const model::PanelTable& wing, const model::PanelTable& stab,
                                     RunControls& controls, Results& results, RunValues& values)>;
 
-// Runs the computation for every position from the lift slider's minimum to its maximum as `inputs`
-// hold them (the range of the last computation). `inputs` itself is left as it is.
+// Most positions a polar runs: a few hundred points draw a smooth curve, and a range as wide as an
+// int's must neither hang the program nor exhaust its memory.
+inline constexpr int MaxPolarPositions = 400;
+
+// The positions a polar runs, in order: every one from `slider.Min` to `slider.Max` when they are
+// at most MaxPolarPositions, else MaxPolarPositions of them evenly spread, both ends included; the
+// slider's own position is added when it lies within the range and not among them.
+std::vector<int> PolarPositions(const ScrollBar& slider);
+
+// Runs the computation at every position PolarPositions gives for the lift slider as `inputs` hold
+// it (the range of the last computation). `inputs` itself is left as it is.
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run = RunComputation);
 

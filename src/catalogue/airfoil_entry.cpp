@@ -25,14 +25,16 @@ std::string RoundedText(double value, int decimals) {
 
 std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name) {
     if (name.empty()) return std::string(msg::NameEmpty);
-    if (name.find(';') != std::string::npos) return Fill(msg::NameSemicolon, {name});
+    if (name.find(';') != std::string::npos)
+        return Fill(msg::NameSemicolon, {aero::abridged(name, aero::QuotedLength)});
     try {
         model::EncodeCp1252(name);
     } catch (const aero::Error& e) {
         return std::string(e.what());
     }
     for (const auto& profile : catalogue.profiles)
-        if (profile[model::ProfileRecord::Name] == name) return Fill(msg::NameTaken, {name});
+        if (profile[model::ProfileRecord::Name] == name)
+            return Fill(msg::NameTaken, {aero::abridged(name, aero::QuotedLength)});
     return std::nullopt;
 }
 
@@ -45,7 +47,8 @@ std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
           std::pair{ProfileRecord::CzMax, msg::CzMaxField}}) {
         const std::string& text = entry[field];
         if (text.empty()) return Fill(msg::ValueMissing, {std::string(label)});
-        if (!model::IsNumber(text)) return Fill(msg::ValueNotANumber, {std::string(label), text});
+        if (!model::IsNumber(text))
+            return Fill(msg::ValueNotANumber, {std::string(label), aero::abridged(text, aero::QuotedLength)});
     }
     return std::nullopt;
 }

@@ -87,7 +87,7 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
 
 std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
     const auto fail = [](std::string_view pattern, std::string_view text) {
-        return aero::withText(pattern, text);
+        return aero::withQuote(pattern, text);
     };
     for (const std::string& extra : app.remaining())
         if (extra != "--") return fail(msg::UnknownOption, extra);

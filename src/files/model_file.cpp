@@ -12,7 +12,7 @@ namespace {
 
 void refuseLineBreak(const std::string& text) {
     if (text.find_first_of("\r\n") != std::string::npos)
-        throw aero::Error(aero::withText(msg::LineBreakInText, text));
+        throw aero::Error(aero::withQuote(msg::LineBreakInText, text));
 }
 
 std::string rowLine(const PanelRow& row) {
@@ -20,7 +20,7 @@ std::string rowLine(const PanelRow& row) {
     for (const std::string& cell : row) {
         refuseLineBreak(cell);
         if (cell.find(';') != std::string::npos)
-            throw aero::Error(aero::withText(msg::SeparatorInCell, cell));
+            throw aero::Error(aero::withQuote(msg::SeparatorInCell, cell));
         line += cell + ';';
     }
     return line;

@@ -88,7 +88,7 @@ std::string EncodeCp1252(std::string_view utf8) {
         if (b < 0) {
             const std::string shown =
                 c == 0xFFFD ? "\xEF\xBF\xBD" : std::string(utf8.substr(start, at - start));
-            throw aero::Error(aero::withText(msg::NotInCodePage, shown));
+            throw aero::Error(aero::withQuote(msg::NotInCodePage, shown));
         }
         out += static_cast<char>(b);
     }

@@ -111,7 +111,12 @@ void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t
     QSaveFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::WriteOnly)) throw fail();
     if (!writePdf(file, t)) throw fail();
-    if (!file.commit()) throw fail();
+    // Qt 6.4's commit() does not look at whether flushing its last buffered bytes failed (a full
+    // disk): it would replace the old file by a cut one. Flushed and checked here first.
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting();
+        throw fail();
+    }
 }
 
 std::string TemplatePdf(const view::Template& t) {

@@ -180,6 +180,10 @@ void Plan::BTraceClick(const model::PanelTable& WingPanels, const model::PanelTa
     memoLegende_.push_back(CgLegend(results.CgPct, results.CgMm));
     memoLegendeFoyer_.emplace_back();
     memoLegendeFoyer_.emplace_back(FoyerLegend);
+    legendLinesAdded_ += 2;
+    for (std::vector<std::string>* memo : {&memoLegende_, &memoLegendeFoyer_})
+        if (memo->size() > MaxLegendLines)
+            memo->erase(memo->begin(), memo->end() - static_cast<std::ptrdiff_t>(MaxLegendLines));
 }
 
 }  // namespace view

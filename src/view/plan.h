@@ -16,6 +16,7 @@
 // horizontal and vertical lines are held in it. Absurd panel tables or results therefore draw
 // without overflow and without an error.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@
 namespace view {
 
 inline constexpr int GuardLimit = 1'000'000;
+
+// Lines each legend memo keeps, the last ones: older lines, which a reader scrolling the memo would
+// never go back to, are dropped so that a session of any length holds a bounded memory.
+inline constexpr std::size_t MaxLegendLines = 1000;
 
 // Pixel positions before they reach the picture; they may lie anywhere.
 using Coord = std::int64_t;
@@ -58,9 +63,12 @@ public:
     int PlanScale() const { return scale_; }
 
     const Picture& picture() const { return picture_; }
-    // Never emptied: each drawing appends an empty line and a legend line to each.
+    // Never emptied: each drawing appends an empty line and a legend line to each, which keeps its
+    // last MaxLegendLines lines.
     const std::vector<std::string>& MemoLegende() const { return memoLegende_; }
     const std::vector<std::string>& MemoLegendeFoyer() const { return memoLegendeFoyer_; }
+    // Lines ever appended to each memo, the dropped ones included.
+    std::uint64_t LegendLinesAdded() const { return legendLinesAdded_; }
 
 private:
     void outline(Coord x0, Coord y0, const model::PanelTable& panels, double WingSpan);
@@ -75,6 +83,7 @@ private:
     Picture picture_;
     std::vector<std::string> memoLegende_;
     std::vector<std::string> memoLegendeFoyer_;
+    std::uint64_t legendLinesAdded_ = 0;
 };
 
 // The neutral-point legend, the same at every drawing.

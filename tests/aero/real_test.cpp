@@ -82,3 +82,24 @@ TEST(ErrorMessages, TheTextTakesThePlaceOfPercentSAndANulStaysVisible) {
     const aero::Error error(aero::withText(aero::msg::NotAReal, std::string("1\0x", 3)));
     EXPECT_STREQ(error.what(), "'1\\0x' n'est pas une valeur en virgule flottante correcte");
 }
+
+TEST(ErrorMessages, AQuotedTextIsCutAfterEightyCharacters) {
+    const std::string eighty(80, 'x');
+    const std::string accents = std::string(79, 'a') + "éèà";  // two-byte characters at the cut
+    const struct {
+        const char* what;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"empty", "", ""},
+        {"eighty whole", eighty, eighty},
+        {"eighty-one", eighty + "y", eighty + "…"},
+        {"a character is never split", accents, std::string(79, 'a') + "é…"},
+        {"ten megabytes", std::string(10'000'000, '7'), std::string(80, '7') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(aero::abridged(c.text, aero::QuotedLength), c.shown);
+        EXPECT_EQ(aero::withQuote(aero::msg::NotAReal, c.text), aero::withText(aero::msg::NotAReal, c.shown));
+    }
+}

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/write_failure.h"
 #include "aero/error.h"
 #include "app/paint.h"
 
@@ -109,6 +110,43 @@ private slots:
         file.close();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new\r\n"));
+    }
+
+    // A real failing write: the file-size limit of a child process, before a byte is written, half-way,
+    // or past the file buffer's size; over an existing file and to a new name.
+    void aWriteThatFailsForRealLeavesTheOldFileAndNoLitter_data() {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("nothing may be written") << qint64(0) << qint64(300);
+        QTest::newRow("cut half-way") << qint64(100) << qint64(300);
+        QTest::newRow("past the buffer") << qint64(40000) << qint64(200000);
+    }
+    void aWriteThatFailsForRealLeavesTheOldFileAndNoLitter() {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("model.ail"));
+        const QString fresh = dir.filePath(QStringLiteral("nouveau.ail"));
+        app::SaveFileBytes(path, "old model\r\n");
+        const std::string bytes(static_cast<std::size_t>(size), 'n');
+        const int code = testing_support::RunWithFileSizeLimit(static_cast<rlim_t>(limit), [&] {
+            for (const QString& target : {path, fresh}) {
+                try {
+                    app::SaveFileBytes(target, bytes);
+                    return 1;
+                } catch (const aero::Error& error) {
+                    if (QString::fromUtf8(error.what()) != QStringLiteral("Erreur d'écriture : ") + target)
+                        return 2;
+                }
+            }
+            return 0;
+        });
+        QCOMPARE(code, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old model\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("model.ail")});
     }
 
     void picturesArePaintedPixelForPixel() {

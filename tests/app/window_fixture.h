@@ -90,7 +90,7 @@ public:
     void enterWorkedExample();
 
     // Drawings made so far: each adds two lines to the CG legend.
-    int drawings() const { return static_cast<int>(window_->plan().MemoLegende().size() / 2); }
+    int drawings() const { return static_cast<int>(window_->plan().LegendLinesAdded() / 2); }
 
 private:
     QTemporaryDir dir_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "../support/panel_tables.h"
 #include "aero/error.h"
 
@@ -86,6 +90,74 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_EQ(polar.skipReasons,
               std::vector<std::string>{"'x' n'est pas une valeur en virgule flottante correcte"});
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
+}
+
+TEST(PolarPositions, AFewHundredEvenlySpreadWhateverTheRange) {
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        calc::ScrollBar slider;
+        std::size_t count;  // positions expected
+    };
+    const Case cases[] = {
+        {"narrow: every position", {10, 120, 70}, 111},
+        {"one position", {5, 5, 5}, 1},
+        {"exactly the most", {0, calc::MaxPolarPositions - 1, 0}, calc::MaxPolarPositions},
+        {"one past the most, slider on a sampled end",
+         {0, calc::MaxPolarPositions, 0},
+         calc::MaxPolarPositions},
+        {"czmax 1e6", {-300, 100'000'000, 70}, calc::MaxPolarPositions + 1},
+        {"up to an int's end", {-300, intMax, 13}, calc::MaxPolarPositions + 1},
+        {"the whole of an int", {intMin, intMax, intMax}, calc::MaxPolarPositions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> positions = calc::PolarPositions(c.slider);
+        ASSERT_EQ(positions.size(), c.count);
+        EXPECT_EQ(positions.front(), c.slider.Min);
+        EXPECT_EQ(positions.back(), c.slider.Max);
+        EXPECT_NE(std::find(positions.begin(), positions.end(), c.slider.Position), positions.end());
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+        EXPECT_EQ(std::adjacent_find(positions.begin(), positions.end()), positions.end());
+        // Evenly spread: leaving the slider's own position aside, the gaps differ by one at most.
+        std::vector<std::int64_t> gaps;
+        std::int64_t last = positions.front();
+        for (std::size_t i = 1; i < positions.size(); ++i) {
+            const bool own = positions[i] == c.slider.Position && i + 1 < positions.size() &&
+                             c.count > static_cast<std::size_t>(calc::MaxPolarPositions);
+            if (own) continue;
+            gaps.push_back(std::int64_t{positions[i]} - last);
+            last = positions[i];
+        }
+        if (!gaps.empty()) {
+            const auto [low, high] = std::minmax_element(gaps.begin(), gaps.end());
+            EXPECT_LE(*high - *low, 1);
+        }
+    }
+}
+
+TEST_F(ExampleGlider, AHugeLiftRangeRunsAFewHundredPositions) {
+    // A catalogue line "H;-3;-0.07;1e6;": a slider maximum of 100 million, then an int's end.
+    for (const char* czMax : {"1e6", "21474836.47"}) {
+        SCOPED_TRACE(czMax);
+        inputs.profile = {{"H", "-3", "-0.07", czMax}};
+        calc::Results results;
+        calc::RunValues values;
+        calc::RunComputation(wing, stab, inputs, results, values);
+        ASSERT_GE(inputs.liftSlider.Max, 100'000'000);
+        int runs = 0;
+        const calc::PolarRun counting = [&runs](const model::PanelTable& w, const model::PanelTable& s,
+                                                calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
+            ++runs;
+            calc::RunComputation(w, s, c, r, v);
+        };
+        const calc::Polar polar = calc::ComputePolar(wing, stab, inputs, counting);
+        EXPECT_LE(runs, calc::MaxPolarPositions + 1);
+        EXPECT_EQ(static_cast<std::size_t>(runs), polar.points.size() + polar.skipped);
+        ASSERT_TRUE(polar.current);
+        EXPECT_EQ(polar.points[*polar.current].position, inputs.liftSlider.Position);
+    }
 }
 
 TEST(PolarMarks, BestGlideAndMinimumSink) {

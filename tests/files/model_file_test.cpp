@@ -162,6 +162,14 @@ TEST(OpenModel, AFileEndingEarlyStopsWithAMessageNamingIt) {
               "Le fichier « Aile1.ail » se termine avant sa ligne « Stab » : le modèle est incomplet");
 }
 
+TEST(OpenModel, AHugeLineIsQuotedByItsFirstEightyCharacters) {
+    // A tail-angle line of 10 MB that is not a number: the message quotes its start only.
+    const std::string angle = "12" + std::string(10'000'000, 'z');
+    const Opened opened =
+        open(crlf({"Model A", "PassePartout", "1000", "400;200;180;10;", "Stab", angle, "1000"}));
+    EXPECT_EQ(opened.error, aero::withText(aero::msg::NotAReal, angle.substr(0, 80) + "…"));
+}
+
 TEST(OpenModel, AFileOfOnlyStabLinesStopsAtTheTailAngle) {
     std::string bytes;
     for (int i = 0; i < 10000; ++i) bytes += "Stab\r\n";
@@ -243,6 +251,11 @@ TEST(WriteModelFile, TextsThatWouldNotReadBackAreRefused) {
          aero::withText(files::msg::SeparatorInCell, "7;8")},
         {"line break in a wing cell", [](auto& m) { m.wingRows[0][0] = "1\n"; },
          aero::withText(files::msg::LineBreakInText, "1\n")},
+        {"a long name quoted by its start",
+         [](auto& m) { m.gliderName = std::string(1'000'000, 'n') + "\n"; },
+         aero::withText(files::msg::LineBreakInText, std::string(80, 'n') + "…")},
+        {"a long cell quoted by its start", [](auto& m) { m.stabRows[0][1] = std::string(100, 'c') + ";"; },
+         aero::withText(files::msg::SeparatorInCell, std::string(80, 'c') + "…")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,16 +289,17 @@ TEST(SavingHelpers, RowsRunToTheLastRowHoldingText) {
         for (auto [row, column] : c.filled) grid.setCell(column, row, std::to_string(10 * row + column));
         const auto rows = files::RowsToSave(grid);
         ASSERT_EQ(rows.size(), c.rows);
-        for (auto [row, column] : c.filled) EXPECT_EQ(rows[row - 1][column - 1], std::to_string(10 * row + column));
+        for (auto [row, column] : c.filled)
+            EXPECT_EQ(rows[row - 1][column - 1], std::to_string(10 * row + column));
     }
 
     model::PanelGrid grid;
     // Right after New: one blank row, which opens as blank grids.
     model::ClearPanelGrid(grid, *std::make_unique<model::PanelTable>(),
                           *std::make_unique<model::PanelTable>());
-    const std::string bytes = files::WriteModelFile(
-        {"", "Choix du Profil", "1000", files::RowsToSave(grid),
-         files::TailAngleLine(calc::TailType::T, "110"), "1000", files::RowsToSave(grid)});
+    const std::string bytes = files::WriteModelFile({"", "Choix du Profil", "1000", files::RowsToSave(grid),
+                                                     files::TailAngleLine(calc::TailType::T, "110"), "1000",
+                                                     files::RowsToSave(grid)});
     EXPECT_EQ(bytes, "\r\nChoix du Profil\r\n1000\r\n;;;;\r\nStab\r\n180\r\n1000\r\n;;;;\r\n");
 }
 

@@ -20,6 +20,7 @@
 
 #include "../support/panel_tables.h"
 #include "../support/temp_dir.h"
+#include "../support/write_failure.h"
 #include "aero/error.h"
 #include "cli/template_data.h"
 
@@ -261,6 +262,47 @@ TEST(TemplatePdf, TheTemplateProgramWritesTheSameDocument) {
             EXPECT_EQ(b.pages[i].strokes[k].colour, a.pages[i].strokes[k].colour);
         }
     }
+}
+
+TEST(TemplatePdf, AWriteThatFailsForRealKeepsTheOldFileAndLeavesNothing) {
+    // The file-size limit of a child process: nothing written at all, or cut half-way; and a full
+    // tmpfs where one can be mounted.
+    const std::string old = "the old template, byte for byte";
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{2000}, rlim_t{20000}}) {
+        SCOPED_TRACE(limit);
+        const testing_support::TempDir dir;
+        const fs::path file = dir.write("gabarit.pdf", old);
+        const fs::path fresh = dir.path() / "nouveau.pdf";
+        const int code = testing_support::RunWithFileSizeLimit(limit, [&] {
+            for (const fs::path& path : {file, fresh}) {
+                try {
+                    print::WriteTemplatePdf(path, exampleTemplate());
+                    return 1;
+                } catch (const aero::Error& e) {
+                    if (std::string(e.what()) != "Erreur d'écriture : " + path.string()) return 2;
+                }
+            }
+            return 0;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(slurp(file), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
+TEST(TemplatePdf, OnAFullDiskTheOldFileStaysAndNoNewOneIsLeft) {
+    const testing_support::SmallTmpfs disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const fs::path file = disk.path() / "gabarit.pdf";
+    std::ofstream(file, std::ios::binary) << "the old template";
+    ASSERT_TRUE(disk.fill());
+    for (const fs::path& path : {file, disk.path() / "nouveau.pdf"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(print::WriteTemplatePdf(path, exampleTemplate()), aero::Error);
+    }
+    EXPECT_EQ(slurp(file), "the old template");
+    EXPECT_FALSE(fs::exists(disk.path() / "nouveau.pdf"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 2);  // and filler
 }
 
 }  // namespace

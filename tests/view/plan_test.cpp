@@ -272,6 +272,22 @@ TEST(PlanLegends, EachDrawingAddsTwoLinesAndNothingClearsThem) {
     EXPECT_EQ(plan.MemoLegendeFoyer(), (std::vector<std::string>{"", foyer, "", foyer, "", foyer}));
 }
 
+TEST(PlanLegends, EachMemoKeepsItsLastThousandLines) {
+    Plan plan;
+    const PanelTable wing = tableOf({{400, 200, 150, 20}});
+    const int drawings = 700;
+    for (int i = 1; i <= drawings; ++i) plan.BTraceClick(wing, PanelTable{}, resultsOf(800, i, 100, 25), "");
+    EXPECT_EQ(plan.LegendLinesAdded(), 2u * drawings);
+    ASSERT_EQ(plan.MemoLegende().size(), view::MaxLegendLines);
+    ASSERT_EQ(plan.MemoLegendeFoyer().size(), view::MaxLegendLines);
+    // The oldest dropped whole: still an empty line then a legend line, those of the last 500 drawings.
+    EXPECT_EQ(plan.MemoLegende()[0], "");
+    EXPECT_EQ(plan.MemoLegende()[1], view::CgLegend(25, drawings - 499));
+    EXPECT_EQ(plan.MemoLegende().back(), view::CgLegend(25, drawings));
+    EXPECT_EQ(plan.MemoLegendeFoyer()[0], "");
+    EXPECT_EQ(plan.MemoLegendeFoyer().back(), view::FoyerLegend);
+}
+
 TEST(PlanDrawing, EffacerPlanLeavesAWhiteImageAndTheRest) {
     Plan plan;
     plan.BTraceClick(tableOf({{400, 200, 150, 20}}), PanelTable{}, resultsOf(2400, 60, 70, 30), "");

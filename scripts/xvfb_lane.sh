@@ -1,0 +1,304 @@
+#!/usr/bin/env bash
+# The real X server lane: the window under Xvfb with the xcb platform, AddressSanitizer build.
+#
+#   scripts/xvfb_lane.sh [--seconds N] [--seed S] [--out DIR] [--no-build] [--no-paste]
+#   scripts/xvfb_lane.sh --replay DIR/events.log [--no-build]
+#   (--build-dir DIR: the binaries of another build, not rebuilt; --app FILE: another window binary)
+#
+# 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
+#    held by another program offering no text (tests/xvfb/xprobe.cpp).
+# 2. A seeded run of random mouse and key events against the window for N seconds (default 180).
+#    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
+#    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+seconds=180
+seed=$(date +%s)
+out=""
+build=1
+paste=1
+replay=""
+bdir=build/asan
+app=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) seconds=$2; shift 2 ;;
+        --seed) seed=$2; shift 2 ;;
+        --out) out=$2; shift 2 ;;
+        --replay) replay=$2; paste=0; shift 2 ;;
+        --no-build) build=0; shift ;;
+        --build-dir) bdir=$2; build=0; shift 2 ;;
+        --app) app=$2; shift 2 ;;
+        --no-paste) paste=0; shift ;;
+        *) echo "xvfb_lane: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+
+if [ -z "${TARVIK_UNDER_XVFB:-}" ]; then
+    bash scripts/deps.sh
+    if [ "$build" = 1 ]; then
+        export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+        cmake --preset asan -DTARVIK_TESTS=ON >/dev/null
+        cmake --build build/asan -j2 --target Tarvik1_3b robust_test xprobe
+    fi
+    args=(--seconds "$seconds" --seed "$seed" --build-dir "$bdir")
+    [ -n "$out" ] && args+=(--out "$out")
+    [ -n "$replay" ] && args+=(--replay "$replay")
+    [ "$paste" = 0 ] && args+=(--no-paste)
+    [ -n "$app" ] && args+=(--app "$app")
+    # -a: a free display number, so parallel lanes never meet.
+    TARVIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "${args[@]}"
+fi
+
+bdir=$(cd "$bdir" && pwd)
+[ -n "$app" ] || app=$bdir/src/app/Tarvik1_3b
+app=$(cd "$(dirname "$app")" && pwd)/$(basename "$app")
+probe=$bdir/tests/xprobe
+tests=$bdir/tests/robust_test
+[ -n "$out" ] || out=$root/build/xvfb-lane/seed-$seed
+rm -rf "$out"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0:log_path=$out/sanitizer"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$out/sanitizer"
+
+fail() {
+    echo "xvfb_lane: FAILED: $*" >&2
+    if [ -s "${log:-}" ]; then
+        echo "xvfb_lane: the last events sent:" >&2
+        tail -n 5 "$log" >&2
+    fi
+    echo "xvfb_lane: events, application output and sanitizer logs are in $out" >&2
+    [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+
+sanitizer_reports() { compgen -G "$out/sanitizer*" >/dev/null; }
+
+# 1. Paste ----------------------------------------------------------------------------------------
+if [ "$paste" = 1 ]; then
+    echo "== paste with a clipboard without text, under X"
+    owner=""
+    for state in nobody "no target" "image/png"; do
+        echo "-- clipboard: $state"
+        case "$state" in
+            nobody) rows=(pastingWithoutTextChangesNothingAnywhere) ;;
+            "no target")
+                "$probe" own >"$out/owner.log" 2>&1 &
+                owner=$!
+                rows=("pastingWithoutTextChangesNothingAnywhere:as it stands") ;;
+            image/png)
+                "$probe" own image/png >"$out/owner.log" 2>&1 &
+                owner=$!
+                rows=("pastingWithoutTextChangesNothingAnywhere:as it stands") ;;
+        esac
+        sleep 0.5
+        (cd "$out" && "$tests" "${rows[@]}" >"$out/paste.log" 2>&1) ||
+            { cat "$out/paste.log"; fail "paste with the clipboard held by $state"; }
+        grep -E "^(PASS|FAIL|Totals)" "$out/paste.log" || true
+        [ -n "$owner" ] && { kill "$owner" 2>/dev/null || true; wait "$owner" 2>/dev/null || true; owner=""; }
+        sanitizer_reports && fail "sanitizer report while pasting"
+    done
+fi
+
+# 2. Random events ---------------------------------------------------------------------------------
+run=$out/run
+mkdir -p "$run/Voilures"
+cp "$root"/examples/Profils.cmo "$run/"
+cp "$root"/examples/Voilures/* "$run/Voilures/" 2>/dev/null || true
+# A few hostile inputs the window must survive: a huge lift range, a million-character line.
+printf 'H;-3;-0.07;1e6;\r\n' >>"$run/Profils.cmo"
+{ head -c 1000000 /dev/zero | tr '\0' 'N'; printf '\r\nH\r\n1000\r\n400;200;180;10;\r\nStab\r\n180\r\n900\r\n150;120;90;15;\r\n'; } \
+    >"$run/Voilures/long.ail"
+export HOME=$run
+
+log=$out/events.log
+if [ -n "$replay" ]; then
+    cp "$replay" "$out/replayed.log"
+    log=$out/events-replayed.log
+fi
+: >"$log"
+pid=""
+main=""
+starts=0
+
+start_app() {
+    (cd "$run" && exec "$app" >>"$out/app.log" 2>&1) &
+    pid=$!
+    starts=$((starts + 1))
+    main=""
+    for _ in $(seq 100); do
+        main=$("$probe" windows "$pid" 2>/dev/null | head -1) || true
+        [ -n "$main" ] && break
+        sleep 0.1
+    done
+    [ -n "$main" ] || fail "the window did not show"
+}
+
+check_app() {
+    sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        local code=0
+        wait "$pid" || code=$?
+        [ "$code" = 0 ] || fail "the window ended with status $code"
+        echo "# the window was closed; started again" >>"$log"
+        start_app
+    fi
+}
+
+# Whether the window's event loop answers within 10 s; its memory while at it.
+peak_rss=0
+ping_app() {
+    local top
+    windows
+    top=${list%% *}
+    [ -n "$top" ] || return 0
+    if ! "$probe" ping "$top" 10000; then
+        kill -0 "$pid" 2>/dev/null || return 0
+        fail "the window did not answer for 10 s"
+    fi
+    local rss
+    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null) || rss=0
+    [ "${rss:-0}" -gt "$peak_rss" ] && peak_rss=$rss
+    return 0
+}
+
+# The windows of the program on screen, bottom to top: "id x y width height title" lines.
+list=""
+windows() { list=$("$probe" windows "$pid" 2>/dev/null) || list=""; }
+
+# One event, as the log writes it. Window-relative events name the window by its title (the topmost
+# of that title), so a replay finds the same window; a point is in thousandths of its size.
+send() {
+    printf '%q ' "$@" >>"$log"
+    echo >>"$log"
+    local kind=$1
+    shift
+    case "$kind" in
+        click | down | up | move | drag)
+            local title=$1 fx=$2 fy=$3 id x y w h name found=""
+            while read -r id x y w h name; do
+                [ "$name" = "$title" ] && found="$x $y $w $h"
+            done <<<"$list"
+            [ -n "$found" ] || return 0
+            read -r x y w h <<<"$found"
+            x=$((x + fx * w / 1000))
+            y=$((y + fy * h / 1000))
+            # A point off the screen's left or top edge would read as an option.
+            local x2=$((x + ${4:-0})) y2=$((y + ${5:-0}))
+            [ $x2 -lt 0 ] && x2=0
+            [ $y2 -lt 0 ] && y2=0
+            # An event the X server refuses is not the window's fault: the run goes on.
+            case "$kind" in
+                click) xdotool mousemove "$x" "$y" click "$4" || true ;;
+                down) xdotool mousemove "$x" "$y" mousedown "$4" || true ;;
+                up) xdotool mousemove "$x" "$y" mouseup "$4" || true ;;
+                move) xdotool mousemove "$x" "$y" || true ;;
+                drag) xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1 || true ;;
+            esac
+            ;;
+        key) xdotool key --delay 5 "$@" || true ;;
+        type) xdotool type --delay 5 -- "$*" || true ;;
+        pause) sleep "$1" ;;
+    esac
+    return 0
+}
+
+keys=(0 1 2 5 9 minus period comma BackSpace Delete Tab shift+Tab Return Escape Up Down Left Right
+    Prior Next Home End space a e x ctrl+a ctrl+c ctrl+x ctrl+v shift+Insert ctrl+z alt+f alt+o F10 Menu)
+texts=(0 1 13 70 -3 0.5 1500 900 1e6 2147483647 -0.07 abc ';' "1,5" "Pente été")
+files=(modele long.ail nouveau gabarit.pdf "$run/Voilures/long.ail" Voilures/nouveau.AIL "")
+
+random_event() {
+    local names=() id x y w h title small=0
+    while read -r id x y w h title; do
+        [ -n "$id" ] || continue
+        names+=("$title")
+        # The topmost is small: an open menu or a message box, which a user would click in next.
+        small=0
+        [ "$w" -lt 500 ] && [ "$h" -lt 400 ] && small=1
+    done <<<"$list"
+    [ ${#names[@]} -gt 0 ] || return 0
+    # A file dialog is answered, never clicked about in: it could reach any file of the machine.
+    for title in "${names[@]}"; do
+        case "$title" in
+            Open | "Save As" | Save | Ouvrir | "Enregistrer sous" | Enregistrer)
+                local f=${files[RANDOM % ${#files[@]}]}
+                if [ -z "$f" ] || [ $((RANDOM % 3)) = 0 ]; then send key Escape; else send type "$f" && send key Return; fi
+                return 0 ;;
+        esac
+    done
+    # An open menu or box mostly; else the main window half the time, or any other (a tool window,
+    # which nothing closes without a window manager, would otherwise take every event).
+    title=${names[$((${#names[@]} - 1))]}
+    if [ "$small" = 0 ] || [ $((RANDOM % 4)) = 0 ]; then
+        title=${names[0]}
+        [ $((RANDOM % 2)) = 0 ] && title=${names[$((RANDOM % ${#names[@]}))]}
+    fi
+    local fx=$((RANDOM % 1000)) fy=$((RANDOM % 1000)) r=$((RANDOM % 100))
+    [ "$small" = 1 ] && [ $((RANDOM % 3)) != 0 ] && r=0
+    if [ $r -lt 30 ]; then
+        local b=1
+        case $((RANDOM % 10)) in 8) b=3 ;; 9) b=2 ;; esac
+        # Now and then the menu bar, whose menus reach every command.
+        [ $((RANDOM % 5)) = 0 ] && fx=$((RANDOM % 300)) && fy=$((RANDOM % 30))
+        send click "$title" "$fx" "$fy" "$b"
+    elif [ $r -lt 40 ]; then
+        send drag "$title" "$fx" "$fy" $((RANDOM % 200 - 100)) $((RANDOM % 200 - 100))
+    elif [ $r -lt 48 ]; then
+        send click "$title" "$fx" "$fy" $((4 + RANDOM % 2))
+    elif [ $r -lt 78 ]; then
+        send key "${keys[RANDOM % ${#keys[@]}]}"
+    elif [ $r -lt 95 ]; then
+        send type "${texts[RANDOM % ${#texts[@]}]}"
+    else
+        send pause "0.$((RANDOM % 10))"
+    fi
+}
+
+start_app
+RANDOM=$seed
+events=0
+begin=$(date +%s)
+last_ping=$begin
+if [ -n "$replay" ]; then
+    echo "== replaying $replay"
+    while IFS= read -r line; do
+        [[ "$line" == \#* || -z "$line" ]] && continue
+        # shellcheck disable=SC2086
+        windows
+        eval send "$line"
+        events=$((events + 1))
+        check_app
+        [ $((events % 20)) = 0 ] && ping_app
+    done <"$replay"
+else
+    echo "== random events for ${seconds} s, seed $seed, log $log"
+    while [ $(($(date +%s) - begin)) -lt "$seconds" ]; do
+        windows
+        random_event
+        events=$((events + 1))
+        check_app
+        now=$(date +%s)
+        if [ $((now - last_ping)) -ge 2 ]; then
+            ping_app
+            last_ping=$now
+        fi
+    done
+fi
+ping_app
+check_app
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+sleep 0.5
+sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
+elapsed=$(($(date +%s) - begin))
+what="seed $seed"
+[ -n "$replay" ] && what="replay of $replay"
+summary="$what: $events events in $elapsed s, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"
+echo "$summary" | tee "$out/summary.txt"
