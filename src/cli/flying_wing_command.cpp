@@ -109,33 +109,35 @@ struct Failure {
 // One model's output, or why there is none.
 std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& loaded,
                      const std::string& path) {
-    WingOnly model;
-    model.profile = loaded.current;
+    WingOnly opened{};  // value-initialised: clang 14 crashes compiling the plain declaration
+    opened.profile = loaded.current;
     try {
         if (path == StandardStream) {
             const std::string bytes{std::istreambuf_iterator<char>(std::cin),
                                     std::istreambuf_iterator<char>()};
-            files::OpenModel(bytes, path, loaded.catalogue, model);
+            files::OpenModel(bytes, path, loaded.catalogue, opened);
         } else {
-            files::OpenModelFile(path, loaded.catalogue, model);
+            files::OpenModelFile(path, loaded.catalogue, opened);
         }
     } catch (const aero::Error& e) {
         throw Failure{ExitUsageOrFileError, std::string(Program) + ": " + e.what()};
     }
-    model::ProfileRecord root = model.profile;
-    model::ProfileRecord tip = model.profile;
-    for (auto [name, airfoil] : {std::pair{&options.rootAirfoil, &root}, {&options.tipAirfoil, &tip}}) {
+    model::ProfileRecord root = opened.profile;
+    model::ProfileRecord tip = opened.profile;
+    const std::pair<const std::optional<std::string>*, model::ProfileRecord*> choices[] = {
+        {&options.rootAirfoil, &root}, {&options.tipAirfoil, &tip}};
+    for (const auto& [name, airfoil] : choices) {
         if (!*name) continue;
         const std::optional<model::ProfileRecord> found = byName(loaded.catalogue, **name);
         if (!found)
             throw Failure{ExitUsageOrFileError,
-                          std::string(Program) + ": " + aero::withText(msg::UnknownAirfoil, **name)};
+                          std::string(Program) + ": " + aero::withQuote(msg::UnknownAirfoil, **name)};
         *airfoil = *found;
     }
     const std::string lift = options.liftText.value_or(
         model::FormatGeneral(calc::PlainControls{}.liftSlider.Position / 100.0, 15));
     const calc::FlyingWingOutcome outcome =
-        calc::ComputeFlyingWing(model.wing, {options.marginText, lift, root, tip});
+        calc::ComputeFlyingWing(opened.wing, {options.marginText, lift, root, tip});
     if (!outcome.result) throw Failure{ExitComputationError, outcome.message};
     const std::string& rootName = root[model::ProfileRecord::Name];
     const std::string& tipName = tip[model::ProfileRecord::Name];
