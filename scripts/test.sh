@@ -18,7 +18,8 @@ cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
 
 echo "== a real X server: paste without text, 3 minutes of random events on the sanitizer build"
-bash scripts/xvfb_lane.sh --seconds 180 --no-build
+# A fixed seed, so that a run is the same events every time (a long run explores others: docs/fuzzing.md).
+bash scripts/xvfb_lane.sh --seconds 180 --seed 20261216 --no-build
 
 echo "== short fuzz runs"
 bash scripts/fuzz.sh 30
