@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libcli11-dev hyperfine fonts-liberation2)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libfontconfig-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libcli11-dev hyperfine fonts-liberation2)
 # The installed-tree test and the Debian package: gzip'd manual pages, desktop entry, metainfo, .deb checks.
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 # Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.

@@ -3,10 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QResource>
 
 namespace app {
 
 namespace {
+
+constexpr QSize MeasuringSize(500, 417);
 
 // A measure line with an arrow head at each end and its text beside it.
 void measure(QPainter& p, QPoint from, QPoint to, const QString& text, QPoint textAt) {
@@ -24,8 +27,9 @@ void measure(QPainter& p, QPoint from, QPoint to, const QString& text, QPoint te
 
 }  // namespace
 
-QImage MeasuringPicture() {
-    QImage image(500, 417, QImage::Format_RGB32);
+QImage MeasuringPicture(qreal ratio) {
+    QImage image(MeasuringSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -101,6 +105,24 @@ QImage MeasuringPicture() {
     p.drawText(140, 262, QStringLiteral("aile"));
     p.drawText(122, 375, QStringLiteral("stab"));
     return image;
+}
+
+QPixmap MeasuringPixmap(qreal ratio) {
+    // Drawn at build time: drawing it here would cost the start-up as much as all the other
+    // controls' texts together.
+    const int drawnAt = ratio > 1 ? 2 : 1;
+    const QResource resource(drawnAt == 1 ? QStringLiteral(":/artwork/measuring.rgb32")
+                                          : QStringLiteral(":/artwork/measuring@2x.rgb32"));
+    const QSize size = MeasuringSize * drawnAt;
+    const QByteArray pixels = resource.uncompressedData();
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return {};
+    QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
+                 QImage::Format_RGB32);
+    // Stored uncompressed, the pixels lie in the program file as long as it runs, and the pixmap
+    // shows them from there; decompressed, they last only as long as `pixels`.
+    if (resource.compressionAlgorithm() != QResource::NoCompression) image = image.copy();
+    image.setDevicePixelRatio(drawnAt);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon BalanceIcon() {

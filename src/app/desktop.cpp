@@ -8,8 +8,15 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 
 namespace app {
+
+std::jthread ReadFontConfiguration() {
+    // fontconfig loads its configuration once per process, safely from any thread; Qt's font
+    // database then finds it loaded.
+    return std::jthread([] { FcInit(); });
+}
 
 bool LoadFrenchTranslation(QCoreApplication& application) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

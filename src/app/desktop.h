@@ -3,11 +3,17 @@
 // that fits a small screen.
 
 #include <QRect>
+#include <thread>
 
 class QCoreApplication;
 class QMainWindow;
 
 namespace app {
+
+// Starts reading the font configuration (some 10 ms of XML the first text measured would wait for)
+// on a thread of its own, to run while QApplication connects to the display. Join it before the
+// first widget is built.
+std::jthread ReadFontConfiguration();
 
 // Installs Qt's own French translation (file dialogs, the overwrite question, message-box buttons),
 // whatever the user's locale, and makes French the default locale. False when the file is missing.

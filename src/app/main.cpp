@@ -11,6 +11,7 @@
 #include "app/platform.h"
 
 int main(int argc, char* argv[]) {
+    std::jthread fontConfiguration = app::ReadFontConfiguration();
     QApplication application(argc, argv);
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
     app::LoadFrenchTranslation(application);
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvik.Tarvik"));
     QApplication::setFont(app::WindowFont());
 
+    fontConfiguration.join();
     app::StandardDialogs dialogs;
     app::MainWindow window(title, QDir::currentPath(), dialogs);
     window.adjustSize();

@@ -94,7 +94,7 @@ void MainWindow::buildControls() {
     label(client, "Label2", QStringLiteral("Planeur:"), 96, 16);
     label(client, "Label4", QStringLiteral("Masse [g] :"), 359, 20);
     Image1 = place(new QLabel(client), "Image1", 504, 184, 500, 417);
-    Image1->setPixmap(QPixmap::fromImage(MeasuringPicture()));
+    Image1->setPixmap(MeasuringPixmap(devicePixelRatioF()));
     LRepertoire = label(client, "LRepertoire", QStringLiteral("LRepertoire"), 8, 696);
 
     // The wing.

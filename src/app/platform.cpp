@@ -22,12 +22,6 @@ QString ApplicationTitle(const QString& programPath) {
     return name.left(1) + QLocale().toLower(name.mid(1));
 }
 
-QFont WindowFont(int pointSize) {
-    QFont font(QStringLiteral("Liberation Sans"), pointSize);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return (keypad ? 96 : 48) + (qtKey - Qt::Key_0);

@@ -21,6 +21,7 @@
 #include <set>
 
 #include "app/about_box.h"
+#include "app/artwork.h"
 #include "app/paint.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
@@ -335,6 +336,21 @@ private slots:
         // Drawn again at the finer grid, not the small image blown up.
         QVERIFY(image.convertToFormat(QImage::Format_RGB32) !=
                 single.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+
+    // The picture beside the grids is drawn when the program is built; the window shows that
+    // drawing, at the screen's ratio, exactly as it would draw it now.
+    void measuringPictureAsDrawnAtBuild() {
+        Window w;
+        const QPixmap shown = w.find<QLabel>("Image1")->pixmap();
+        const qreal ratio = w.window().devicePixelRatioF() > 1 ? 2 : 1;
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(500, 417));
+        const QFont saved = QGuiApplication::font();
+        QGuiApplication::setFont(app::WindowFont());  // as the program starts
+        const QImage drawn = app::MeasuringPicture(ratio);
+        QGuiApplication::setFont(saved);
+        QVERIFY(shown.toImage().convertToFormat(QImage::Format_RGB32) == drawn);
     }
 
     // Dark theme ------------------------------------------------------------------------------
