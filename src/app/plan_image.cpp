@@ -10,7 +10,7 @@ namespace app {
 PlanImage::PlanImage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("I_Plan"));
     setFixedSize(view::ImageWidth, view::ImageHeight);
-    render(1);
+    // Rendered when first shown: hidden at start, it would cost the start-up a blank image.
 }
 
 void PlanImage::show(const view::Picture& picture) {
@@ -29,8 +29,8 @@ void PlanImage::render(qreal ratio) {
 }
 
 void PlanImage::paintEvent(QPaintEvent*) {
-    // Moved to a screen of another pixel ratio: paint the drawing again for it.
-    if (image_.devicePixelRatio() != devicePixelRatioF()) render(devicePixelRatioF());
+    // First shown, or moved to a screen of another pixel ratio: paint the drawing for it.
+    if (image_.isNull() || image_.devicePixelRatio() != devicePixelRatioF()) render(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }
