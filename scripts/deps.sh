@@ -8,7 +8,7 @@ packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 # Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.
 packages+=(qt6-translations-l10n xvfb xdotool)
 # The X server lane (scripts/xvfb_lane.sh): Xvfb, its xauth, xdotool, and Xlib for its X client.
-packages+=(xauth libx11-dev)
+packages+=(xauth libx11-dev libxdamage-dev)
 packages+=("$@")
 
 missing=()
