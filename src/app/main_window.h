@@ -46,7 +46,7 @@ class AboutBox;
 class BallastDialog;
 class Dialogs;
 class FlyingWingWindow;
-class PolarWindow;
+class PolarView;
 class PanelGridWidget;
 class PlanImage;
 
@@ -208,7 +208,7 @@ private:
     QPlainTextEdit* MemoPlus = nullptr;
     QMenu* MPlus = nullptr;
     AboutBox* about_ = nullptr;
-    PolarWindow* polar_ = nullptr;
+    PolarView* polar_ = nullptr;  // a child window, loaded on first use
     BallastDialog* ballast_ = nullptr;
     FlyingWingWindow* flyingWing_ = nullptr;
 };

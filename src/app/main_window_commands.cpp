@@ -1,5 +1,6 @@
 // The file commands of the "Fichier" menu and the tools of "Outils".
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
-#include "app/polar_window.h"
+#include "app/polar_view.h"
 #include "app/texts.h"
 #include "calc/polar.h"
 #include "model/text_file.h"
@@ -134,7 +135,7 @@ void MainWindow::MPolaireClick() {
         dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
         return;
     }
-    if (!polar_) polar_ = new PolarWindow(this);
+    if (!polar_) polar_ = NewPolarView(this, PolarLibraryPlaces(QCoreApplication::applicationDirPath()));
     polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
 }
@@ -179,11 +180,11 @@ void MainWindow::MAileVolanteClick() {
 
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
-    if (polar_ && polar_->isVisible()) {
+    if (polar_ && polar_->widget()->isVisible()) {
         if (computed_)
             polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
         else
-            polar_->hide();  // the model it showed is gone
+            polar_->widget()->hide();  // the model it showed is gone
     }
     if (ballast_ && ballast_->isVisible()) ballast_->refresh();
     if (flyingWing_ && flyingWing_->isVisible()) flyingWing_->refresh();

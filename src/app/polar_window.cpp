@@ -162,3 +162,7 @@ void PolarWindow::present() {
 }
 
 }  // namespace app
+
+app::PolarView* tarvik_new_polar_view(QWidget* parent) {
+    return new app::PolarWindow(parent);
+}

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "app/polar_view.h"
 #include "calc/polar.h"
 
 class QLabel;
@@ -15,15 +16,15 @@ class QValueAxis;
 
 namespace app {
 
-class PolarWindow final : public QWidget {
+class PolarWindow final : public QWidget, public PolarView {
     Q_OBJECT
 
 public:
     explicit PolarWindow(QWidget* parent);
 
-    void showPolar(const calc::Polar& polar);
-    // Shows the window, or brings it to the front.
-    void present();
+    QWidget* widget() override { return this; }
+    void showPolar(const calc::Polar& polar) override;
+    void present() override;
 
 private:
     QChart* sinkChart_;

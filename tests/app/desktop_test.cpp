@@ -16,15 +16,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <set>
 
+#include "aero/error.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
 #include "app/paint.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
+#include "app/polar_view.h"
 #include "window_fixture.h"
 
 using testing_app::Window;
@@ -183,23 +186,32 @@ private slots:
     void altAndF10OpenTheFileMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier);
-        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
-        QTest::newRow("Alt, then Down") << int(Qt::Key_Alt) << int(Qt::NoModifier);
+        QTest::addColumn<bool>("inCell");  // the focus in a grid's cell, else in the airfoil list
+        for (bool inCell : {false, true}) {
+            const char* where = inCell ? ", from a cell" : "";
+            QTest::addRow("Alt+F%s", where) << int(Qt::Key_F) << int(Qt::AltModifier) << inCell;
+            QTest::addRow("F10%s", where) << int(Qt::Key_F10) << int(Qt::NoModifier) << inCell;
+            QTest::addRow("Alt, then Down%s", where) << int(Qt::Key_Alt) << int(Qt::NoModifier) << inCell;
+        }
     }
 
     void altAndF10OpenTheFileMenu() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(bool, inCell);
         Window w;
         w.enterWorkedExample();
         auto* combo = w.find<QComboBox>("CBProfils");
-        combo->setFocus();
+        QLineEdit* cell = w.find<app::PanelGridWidget>("GAile")->editor(1, 1);
+        inCell ? cell->setFocus() : combo->setFocus();
         const QString before = combo->currentText();
+        const QString cellBefore = cell->text();
         press(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (key == Qt::Key_Alt) press(w, Qt::Key_Down);  // Alt alone puts the menu bar under the keys
         QTRY_COMPARE(QApplication::activePopupWidget(), w.find<QMenu>("Fichie1"));
         QCOMPARE(combo->currentText(), before);
+        QCOMPARE(cell->text(), cellBefore);
+        QCOMPARE(w.dialogs().errors.size(), 0);
         // Down and Enter run the menu's second item, Enregistrer.
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
@@ -440,6 +452,48 @@ private slots:
         QVERIFY(!w.window().findChild<QDialog*>());
         w.trigger("APropos1");
         QVERIFY(w.window().findChild<app::AboutBox*>());
+    }
+
+    // The polar's library is found where an installed program looks for it, and a library that
+    // cannot load is named with the reason.
+    void polarLibraryLoadsFromTheInstalledPlace() {
+        QTemporaryDir tree;
+        const QDir bin(tree.filePath(QStringLiteral("bin")));
+        QVERIFY(QDir().mkpath(bin.path()));
+        const QStringList places = app::PolarLibraryPlaces(bin.path());
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(places[0], bin.filePath(QString::fromLatin1(app::PolarLibraryName)));
+        QCOMPARE(places[2], QString::fromLatin1(app::PolarLibraryName));
+        const QString installed = places[1];
+        QVERIFY2(installed.startsWith(tree.path() + QLatin1Char('/')), qPrintable(installed));
+        QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+        QVERIFY(QFile::copy(QStringLiteral(TARVIK_POLAR_LIBRARY), installed));
+
+        QWidget parent;
+        app::PolarView* view = app::NewPolarView(&parent, {places[0], places[1]});
+        QVERIFY(view);
+        QCOMPARE(view->widget()->parent(), &parent);
+        QCOMPARE(view->widget()->windowTitle(), QStringLiteral("Polaire des vitesses"));
+    }
+
+    void polarLibraryThatCannotLoadIsSaid() {
+        QTemporaryDir tree;
+        const QString broken = tree.filePath(QString::fromLatin1(app::PolarLibraryName));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+        file.close();
+        QWidget parent;
+        try {
+            app::NewPolarView(&parent, {tree.filePath(QStringLiteral("none/libtarvik-polar.so")), broken});
+            QFAIL("no error");
+        } catch (const aero::Error& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith(QStringLiteral("La polaire des vitesses ne peut s'ouvrir : ")),
+                     qPrintable(message));
+            QVERIFY2(message.contains(broken), qPrintable(message));  // the one that is there
+        }
+        QVERIFY(parent.findChildren<QWidget*>().isEmpty());
     }
 };
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree as a user or a package gets it:
 # the report command with the installed data, the desktop entry, the metainfo, the manual pages,
-# the icon and the launcher.
-# Usage: installed_tree_test.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION
+# the icon, the launcher, and the polar's library where the window looks for it.
+# Usage: installed_tree_test.sh BUILD_DIR SOURCE_DIR PROJECT_VERSION POLAR_FROM_BIN
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 version=$3
+polar_from_bin=$4
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -37,6 +38,12 @@ if (cd "$data" && "$bin/tarvik-report" Voilures/Pente.ail >"$tmp/report" 2>"$tmp
 else
     fail "tarvik-report failed: $(cat "$tmp/report.err")"
 fi
+
+echo "== the polar's library, loaded on first use, not at start"
+[ -f "$bin/$polar_from_bin/libtarvik-polar.so" ] || fail "no libtarvik-polar.so in $bin/$polar_from_bin"
+readelf -d "$bin/Tarvik1_3b" | grep NEEDED | grep -q Charts && fail "Tarvik1_3b loads Qt Charts at start"
+readelf -d "$bin/$polar_from_bin/libtarvik-polar.so" | grep NEEDED | grep -q Charts ||
+    fail "libtarvik-polar.so does not need Qt Charts"
 
 echo "== the desktop entry, its command and its icon"
 desktop=$(ls "$share/applications/"*.desktop)

@@ -1,0 +1,37 @@
+#include "app/polar_view.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "aero/error.h"
+#include "app/texts.h"
+
+#ifndef TARVIK_POLAR_FROM_BIN
+#define TARVIK_POLAR_FROM_BIN "../lib/tarvik"
+#endif
+
+namespace app {
+
+QStringList PolarLibraryPlaces(const QString& programFolder) {
+    const QString name = QString::fromLatin1(PolarLibraryName);
+    const QDir folder(programFolder);
+    return {folder.filePath(name),
+            QDir::cleanPath(folder.filePath(QStringLiteral(TARVIK_POLAR_FROM_BIN "/") + name)), name};
+}
+
+PolarView* NewPolarView(QWidget* parent, const QStringList& places) {
+    using Make = PolarView* (*)(QWidget*);
+    QString why;
+    for (const QString& place : places) {
+        // Never unloaded: the window's code must stay as long as the window.
+        QLibrary library(place);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto make = reinterpret_cast<Make>(library.resolve("tarvik_new_polar_view"))) return make(parent);
+        // Say why the one that is there failed, rather than that the others are not.
+        if (why.isEmpty() || QFileInfo::exists(place)) why = library.errorString();
+    }
+    throw aero::Error("La polaire des vitesses ne peut s'ouvrir : " + str(why));
+}
+
+}  // namespace app
