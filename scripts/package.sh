@@ -8,9 +8,10 @@ dir=build/package
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-# Linked dynamically, as Debian wants its binaries (a static tarvik-report only starts faster).
+# Linked dynamically, as Debian wants its binaries (a static tarvik-report only starts faster). The
+# prefix the package installs to, so that the polar's private library goes to the multiarch folder.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_TESTS=OFF -DTARVIK_BENCH=OFF \
-    -DTARVIK_STATIC_REPORT=OFF
+    -DTARVIK_STATIC_REPORT=OFF -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build "$dir"
 rm -f "$dir"/tarvik_*.deb
 (cd "$dir" && cpack -G DEB)
@@ -37,7 +38,9 @@ done
 
 echo "== contents"
 dpkg-deb -c "$deb" | tee "$dir/contents.txt"
-for path in usr/bin/tarvik usr/bin/Tarvik1_3b usr/bin/tarvik-report usr/libexec/tarvik/tarvik-template usr/share/tarvik/Profils.cmo \
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for path in usr/bin/tarvik usr/bin/Tarvik1_3b usr/bin/tarvik-report usr/libexec/tarvik/tarvik-template \
+    "usr/lib/$multiarch/tarvik/libtarvik-polar.so" usr/share/tarvik/Profils.cmo \
     usr/share/tarvik/Voilures/Exemple.ail usr/share/applications/org.tarvik.Tarvik.desktop \
     usr/share/metainfo/org.tarvik.Tarvik.metainfo.xml usr/share/icons/hicolor/scalable/apps/tarvik.svg \
     usr/share/icons/hicolor/48x48/apps/tarvik.png usr/share/man/man1/tarvik.1.gz \

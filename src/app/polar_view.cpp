@@ -28,9 +28,10 @@ PolarView* NewPolarView(QWidget* parent, const QStringList& places) {
         QLibrary library(place);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         if (auto make = reinterpret_cast<Make>(library.resolve("tarvik_new_polar_view"))) return make(parent);
-        // Say why the one that is there failed, rather than that the others are not.
-        if (why.isEmpty() || QFileInfo::exists(place)) why = library.errorString();
+        // The reason of the one that is there, rather than that the others are not.
+        if (why.isEmpty() && QFileInfo::exists(place)) why = library.errorString();
     }
+    if (why.isEmpty()) why = QStringLiteral("bibliothèque introuvable (") + places.join(QStringLiteral(", ")) + ')';
     throw aero::Error("La polaire des vitesses ne peut s'ouvrir : " + str(why));
 }
 

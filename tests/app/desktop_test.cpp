@@ -478,22 +478,30 @@ private slots:
 
     void polarLibraryThatCannotLoadIsSaid() {
         QTemporaryDir tree;
+        const QString missing = tree.filePath(QStringLiteral("none/libtarvik-polar.so"));
         const QString broken = tree.filePath(QString::fromLatin1(app::PolarLibraryName));
+        auto messageFor = [](const QStringList& places) {
+            QWidget parent;
+            try {
+                app::NewPolarView(&parent, places);
+            } catch (const aero::Error& error) {
+                [&] { QVERIFY(parent.findChildren<QWidget*>().isEmpty()); }();
+                return QString::fromUtf8(error.what());
+            }
+            return QString();
+        };
+        const QString prefix = QStringLiteral("La polaire des vitesses ne peut s'ouvrir : ");
+        // Nowhere: every place looked at is named.
+        QCOMPARE(messageFor({missing, broken}),
+                 prefix + QStringLiteral("bibliothèque introuvable (%1, %2)").arg(missing, broken));
+        // There but not a library: the loader's reason, for that file.
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a library\n");
         file.close();
-        QWidget parent;
-        try {
-            app::NewPolarView(&parent, {tree.filePath(QStringLiteral("none/libtarvik-polar.so")), broken});
-            QFAIL("no error");
-        } catch (const aero::Error& error) {
-            const QString message = QString::fromUtf8(error.what());
-            QVERIFY2(message.startsWith(QStringLiteral("La polaire des vitesses ne peut s'ouvrir : ")),
-                     qPrintable(message));
-            QVERIFY2(message.contains(broken), qPrintable(message));  // the one that is there
-        }
-        QVERIFY(parent.findChildren<QWidget*>().isEmpty());
+        const QString message = messageFor({missing, broken});
+        QVERIFY2(message.startsWith(prefix) && message.contains(broken), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("introuvable")));
     }
 };
 
