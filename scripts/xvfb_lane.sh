@@ -7,7 +7,8 @@
 #
 # 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
 #    held by another program offering no text (tests/xvfb/xprobe.cpp).
-# 2. A seeded run of random mouse and key events against the window for N seconds (default 180).
+# 2. With no window manager, Alt+F after a box closes opens the Fichier menu.
+# 3. A seeded run of random mouse and key events against the window for N seconds (default 180).
 #    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
 #    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s.
 set -euo pipefail
@@ -106,7 +107,7 @@ if [ "$paste" = 1 ]; then
     done
 fi
 
-# 2. Random events ---------------------------------------------------------------------------------
+# Random events: their set-up -------------------------------------------------------------------
 run=$out/run
 mkdir -p "$run/Voilures"
 cp "$root"/examples/Profils.cmo "$run/"
@@ -261,6 +262,45 @@ random_event() {
     fi
 }
 
+# Waits up to 10 s until the program shows N windows.
+wait_windows() {
+    local n=$1
+    for _ in $(seq 100); do
+        windows
+        [ "$(printf '%s' "$list" | grep -c .)" = "$n" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# 2. The keyboard after a box ----------------------------------------------------------------------
+# With no window manager to give the keyboard back, the program asks for it when a box closes: Alt+F
+# then opens the Fichier menu, under the menu bar, rather than typing an "f" into the grid.
+if [ -z "$replay" ]; then
+    echo "== the keyboard after a box, without a window manager"
+    start_app
+    read -r _ x y _ <<<"$main"
+    xdotool mousemove $((x + 113)) $((y + 154)) click 1  # the wing's first cell
+    sleep 0.5
+    xdotool type x
+    wait_windows 2 || fail "no box for a letter in a cell: $list"
+    xdotool key Return
+    wait_windows 1 || fail "the box did not close: $list"
+    xdotool key alt+f
+    if wait_windows 2; then
+        printf '%s\n' "$list" | awk -v y="$y" 'NR > 1 && $3 < y + 60 { menu = 1 } END { exit !menu }' ||
+            fail "after a box, Alt+F opened something else than the menu: $list"
+    else
+        fail "after a box, Alt+F opened nothing: $list"
+    fi
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
+    starts=0
+    echo "Alt+F after a box: the Fichier menu"
+fi
+
+# 3. Random events ---------------------------------------------------------------------------------
 start_app
 RANDOM=$seed
 events=0

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/platform.h"
 #include "app/texts.h"
 
 namespace app {
@@ -76,6 +77,7 @@ model::ProfileRecord AirfoilImportDialog::entry() const {
 std::optional<model::ProfileRecord> RunAirfoilDialog(QWidget* parent,
                                                      const catalogue::airfoil::Values& values,
                                                      const model::ProfileRecord& proposal) {
+    GiveKeyboardBack back(parent);
     AirfoilImportDialog dialog(values, proposal, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.entry();

@@ -175,23 +175,33 @@ void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunct
     }
 }
 
+GiveKeyboardBack::GiveKeyboardBack(QWidget* parent) : window_(parent ? parent->window() : nullptr) {}
+
+GiveKeyboardBack::~GiveKeyboardBack() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+}
+
 void StandardDialogs::message(QWidget* parent, const QString& title, const QString& text) {
+    GiveKeyboardBack back(parent);
     QMessageBox::information(parent, title, text);
 }
 
 void StandardDialogs::error(QWidget* parent, const QString& title, const QString& text) {
+    GiveKeyboardBack back(parent);
     QMessageBox::critical(parent, title, text);
 }
 
 // Qt's own dialogs, not the desktop's: their filter matches ".ail" in any case, and the save dialog
 // adds the default extension before it asks about replacing a file.
 QString StandardDialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter) {
+    GiveKeyboardBack back(parent);
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
 QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                       const QString& defaultSuffix) {
+    GiveKeyboardBack back(parent);
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -7,6 +7,7 @@
 // thrown in a nested handler ends the outer one too, and only the outermost handler shows it.
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -63,6 +64,21 @@ public:
     // without one; so do the callers, to whatever name they are given.
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                  const QString& defaultSuffix) = 0;
+};
+
+// Held while a modal box or dialog is up. Without a window manager nobody gives the keyboard back to
+// the window once the box is gone: the X server hands it to the screen's root, and the window's
+// shortcuts and menu letters stop (Alt+F then types an "f" into a cell) until the user clicks it.
+// This asks for it back.
+class GiveKeyboardBack {
+public:
+    explicit GiveKeyboardBack(QWidget* parent);
+    ~GiveKeyboardBack();
+    GiveKeyboardBack(const GiveKeyboardBack&) = delete;
+    GiveKeyboardBack& operator=(const GiveKeyboardBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
 };
 
 class StandardDialogs final : public Dialogs {
