@@ -467,7 +467,9 @@ private slots:
         const QString installed = places[1];
         QVERIFY2(installed.startsWith(tree.path() + QLatin1Char('/')), qPrintable(installed));
         QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
-        QVERIFY(QFile::copy(QStringLiteral(TARVIK_POLAR_LIBRARY), installed));
+        // A link to the built library: the loader takes it for the copy this test already holds,
+        // rather than a second copy of every class in it.
+        QVERIFY(QFile::link(QStringLiteral(TARVIK_POLAR_LIBRARY), installed));
 
         QWidget parent;
         app::PolarView* view = app::NewPolarView(&parent, {places[0], places[1]});
