@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libfontconfig-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libcli11-dev hyperfine fonts-liberation2)
 # The installed-tree test and the Debian package: gzip'd manual pages, desktop entry, metainfo, .deb checks.
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
-# Qt's own French (file dialogs, message-box buttons); the start-up bench runs under Xvfb with xdotool.
+# Qt's own French (file dialogs, message-box buttons); Xvfb for the start-up bench and the X server
+# lane, which drives the window with xdotool.
 packages+=(qt6-translations-l10n xvfb xdotool)
-# The X server lane (scripts/xvfb_lane.sh): Xvfb, its xauth, xdotool, and Xlib for its X client.
+# The X clients of the lane (tests/xvfb/xprobe.cpp) and of the start-up bench (bench/startup_probe.cpp):
+# Xlib, and XDamage to see a first frame drawn; xauth for xvfb-run.
 packages+=(xauth libx11-dev libxdamage-dev)
 packages+=("$@")
 
