@@ -7,10 +7,6 @@
 #include "aero/error.h"
 #include "app/texts.h"
 
-#ifndef TARVIK_POLAR_FROM_BIN
-#define TARVIK_POLAR_FROM_BIN "../lib/tarvik"
-#endif
-
 namespace app {
 
 QStringList PolarLibraryPlaces(const QString& programFolder) {
