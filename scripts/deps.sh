@@ -9,8 +9,8 @@ packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 # lane, which drives the window with xdotool.
 packages+=(qt6-translations-l10n xvfb xdotool)
 # The X clients of the lane (tests/xvfb/xprobe.cpp) and of the start-up bench (bench/startup_probe.cpp):
-# Xlib, and XDamage to see a first frame drawn; xauth for xvfb-run.
-packages+=(xauth libx11-dev libxdamage-dev)
+# Xlib, and XDamage to see a first frame drawn; xauth for xvfb-run; the bench's session bus.
+packages+=(xauth libx11-dev libxdamage-dev dbus-daemon)
 packages+=("$@")
 
 missing=()
