@@ -7,7 +7,7 @@
 #
 # 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
 #    held by another program offering no text (tests/xvfb/xprobe.cpp).
-# 2. With no window manager, Alt+F after a box closes opens the Fichier menu.
+# 2. With no window manager, Alt+F after a box or a tool window closes opens the Fichier menu.
 # 3. A seeded run of random mouse and key events against the window for N seconds (default 180).
 #    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
 #    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s.
@@ -50,7 +50,7 @@ if [ -z "${TARVIK_UNDER_XVFB:-}" ]; then
     [ "$paste" = 0 ] && args+=(--no-paste)
     [ -n "$app" ] && args+=(--app "$app")
     # -a: a free display number, so parallel lanes never meet.
-    TARVIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "${args[@]}"
+    TARVIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" "${args[@]}"
 fi
 
 bdir=$(cd "$bdir" && pwd)
@@ -293,11 +293,36 @@ if [ -z "$replay" ]; then
     else
         fail "after a box, Alt+F opened nothing: $list"
     fi
+    # The same after a tool window closed with Escape (Outils › Lest), in a program no box has shown.
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    start_app
+    read -r _ x y _ <<<"$main"
+    xdotool mousemove $((x + 113)) $((y + 154)) click 1
+    sleep 0.5
+    xdotool key alt+o
+    wait_windows 2 || fail "Alt+O opened no menu: $list"
+    xdotool key l
+    for _ in $(seq 100); do
+        windows
+        printf '%s\n' "$list" | grep -q ' Lest$' && break
+        sleep 0.1
+    done
+    printf '%s\n' "$list" | grep -q ' Lest$' || fail "Outils › Lest opened no ballast window: $list"
+    xdotool key Escape
+    wait_windows 1 || fail "Escape did not close the ballast window: $list"
+    xdotool key alt+f
+    if wait_windows 2; then
+        printf '%s\n' "$list" | awk -v y="$y" 'NR > 1 && $3 < y + 60 { menu = 1 } END { exit !menu }' ||
+            fail "after the ballast window, Alt+F opened something else than the menu: $list"
+    else
+        fail "after the ballast window, Alt+F opened nothing: $list"
+    fi
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
     starts=0
-    echo "Alt+F after a box: the Fichier menu"
+    echo "Alt+F after a box and after a tool window: the Fichier menu"
 fi
 
 # 3. Random events ---------------------------------------------------------------------------------

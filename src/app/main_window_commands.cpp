@@ -135,7 +135,10 @@ void MainWindow::MPolaireClick() {
         dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
         return;
     }
-    if (!polar_) polar_ = NewPolarView(this, PolarLibraryPlaces(QCoreApplication::applicationDirPath()));
+    if (!polar_) {
+        polar_ = NewPolarView(this, PolarLibraryPlaces(QCoreApplication::applicationDirPath()));
+        GiveKeyboardBackOnHide(polar_->widget());
+    }
     polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
 }
@@ -157,24 +160,28 @@ void MainWindow::MGabaritClick() {
 }
 
 void MainWindow::MLestClick() {
-    if (!ballast_)
+    if (!ballast_) {
         ballast_ = new BallastDialog(
             [this] {
                 return BallastDialog::Context{
                     str(E_Masse->text()), computed_ ? std::optional<double>(results_.CgMm) : std::nullopt};
             },
             this);
+        GiveKeyboardBackOnHide(ballast_);
+    }
     ballast_->present();
 }
 
 void MainWindow::MAileVolanteClick() {
-    if (!flyingWing_)
+    if (!flyingWing_) {
         flyingWing_ = new FlyingWingWindow(
             catalogue_.profiles,
             [this] {
                 return FlyingWingWindow::Context{wingPanels_, currentProfile(), SBcZ->value()};
             },
             this);
+        GiveKeyboardBackOnHide(flyingWing_);
+    }
     flyingWing_->present();
 }
 

@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -180,6 +182,31 @@ GiveKeyboardBack::GiveKeyboardBack(QWidget* parent) : window_(parent ? parent->w
 GiveKeyboardBack::~GiveKeyboardBack() {
     if (window_ && window_->isVisible()) window_->activateWindow();
 }
+
+namespace {
+
+class KeyboardBackOnHide final : public QObject {
+public:
+    explicit KeyboardBackOnHide(QWidget* tool) : QObject(tool), tool_(tool) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Qt has let go of the window by then; no other window of the program has taken over.
+        const QWidget* active = QApplication::activeWindow();
+        if (watched == tool_ && event->type() == QEvent::Hide && (!active || active == tool_)) {
+            QWidget* owner = tool_->parentWidget() ? tool_->parentWidget()->window() : nullptr;
+            if (owner && owner->isVisible()) owner->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget* tool_;
+};
+
+}  // namespace
+
+void GiveKeyboardBackOnHide(QWidget* tool) { tool->installEventFilter(new KeyboardBackOnHide(tool)); }
 
 void StandardDialogs::message(QWidget* parent, const QString& title, const QString& text) {
     GiveKeyboardBack back(parent);

@@ -81,6 +81,10 @@ private:
     QPointer<QWidget> window_;
 };
 
+// The same for a tool window the user closes (the ballast's Fermer or Escape): when it hides and no
+// other window of the program holds the keyboard, its owner's window asks for it back.
+void GiveKeyboardBackOnHide(QWidget* tool);
+
 class StandardDialogs final : public Dialogs {
 public:
     void message(QWidget* parent, const QString& title, const QString& text) override;
