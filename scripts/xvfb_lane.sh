@@ -276,6 +276,14 @@ wait_windows() {
 # 2. The keyboard after a box ----------------------------------------------------------------------
 # With no window manager to give the keyboard back, the program asks for it when a box closes: Alt+F
 # then opens the Fichier menu, under the menu bar, rather than typing an "f" into the grid.
+# Alt+F must open a window just under the main window's top edge ($y): the Fichier menu.
+alt_f_opens_the_menu() {
+    xdotool key alt+f
+    wait_windows 2 || fail "after $1, Alt+F opened nothing: $list"
+    printf '%s\n' "$list" | awk -v y="$y" 'NR > 1 && $3 < y + 60 { menu = 1 } END { exit !menu }' ||
+        fail "after $1, Alt+F opened something else than the menu: $list"
+}
+
 if [ -z "$replay" ]; then
     echo "== the keyboard after a box, without a window manager"
     start_app
@@ -286,13 +294,7 @@ if [ -z "$replay" ]; then
     wait_windows 2 || fail "no box for a letter in a cell: $list"
     xdotool key Return
     wait_windows 1 || fail "the box did not close: $list"
-    xdotool key alt+f
-    if wait_windows 2; then
-        printf '%s\n' "$list" | awk -v y="$y" 'NR > 1 && $3 < y + 60 { menu = 1 } END { exit !menu }' ||
-            fail "after a box, Alt+F opened something else than the menu: $list"
-    else
-        fail "after a box, Alt+F opened nothing: $list"
-    fi
+    alt_f_opens_the_menu "a box"
     # The same after a tool window closed with Escape (Outils › Lest), in a program no box has shown.
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -311,13 +313,7 @@ if [ -z "$replay" ]; then
     printf '%s\n' "$list" | grep -q ' Lest$' || fail "Outils › Lest opened no ballast window: $list"
     xdotool key Escape
     wait_windows 1 || fail "Escape did not close the ballast window: $list"
-    xdotool key alt+f
-    if wait_windows 2; then
-        printf '%s\n' "$list" | awk -v y="$y" 'NR > 1 && $3 < y + 60 { menu = 1 } END { exit !menu }' ||
-            fail "after the ballast window, Alt+F opened something else than the menu: $list"
-    else
-        fail "after the ballast window, Alt+F opened nothing: $list"
-    fi
+    alt_f_opens_the_menu "the ballast window"
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
