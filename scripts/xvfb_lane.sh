@@ -7,7 +7,7 @@
 #
 # 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
 #    held by another program offering no text (tests/xvfb/xprobe.cpp).
-# 2. With no window manager, Alt+F after a box or a tool window closes opens the Fichier menu.
+# 2. With no window manager, Alt+F after a box or a tool window closes (Escape) opens the Fichier menu.
 # 3. A seeded run of random mouse and key events against the window for N seconds (default 180).
 #    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
 #    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s.
@@ -276,6 +276,19 @@ wait_windows() {
 # 2. The keyboard after a box ----------------------------------------------------------------------
 # With no window manager to give the keyboard back, the program asks for it when a box closes: Alt+F
 # then opens the Fichier menu, under the menu bar, rather than typing an "f" into the grid.
+# Opens an Outils item by its letter and waits for the window of that title.
+open_tool() {
+    xdotool key alt+o
+    wait_windows 2 || fail "Alt+O opened no menu: $list"
+    xdotool key "$1"
+    for _ in $(seq 100); do
+        windows
+        printf '%s\n' "$list" | grep -q " $2\$" && return 0
+        sleep 0.1
+    done
+    fail "Outils › $2 opened no window: $list"
+}
+
 # Alt+F must open a window just under the main window's top edge ($y): the Fichier menu.
 alt_f_opens_the_menu() {
     xdotool key alt+f
@@ -302,23 +315,22 @@ if [ -z "$replay" ]; then
     read -r _ x y _ <<<"$main"
     xdotool mousemove $((x + 113)) $((y + 154)) click 1
     sleep 0.5
-    xdotool key alt+o
-    wait_windows 2 || fail "Alt+O opened no menu: $list"
-    xdotool key l
-    for _ in $(seq 100); do
-        windows
-        printf '%s\n' "$list" | grep -q ' Lest$' && break
-        sleep 0.1
-    done
-    printf '%s\n' "$list" | grep -q ' Lest$' || fail "Outils › Lest opened no ballast window: $list"
+    open_tool l "Lest"
     xdotool key Escape
     wait_windows 1 || fail "Escape did not close the ballast window: $list"
     alt_f_opens_the_menu "the ballast window"
+    # A tool window without a title bar here: Escape closes Outils › Aile volante.
+    xdotool key Escape
+    wait_windows 1 || fail "the menu did not close: $list"
+    open_tool a "Aile volante"
+    xdotool key Escape
+    wait_windows 1 || fail "Escape did not close the flying-wing window: $list"
+    alt_f_opens_the_menu "the flying-wing window"
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
     starts=0
-    echo "Alt+F after a box and after a tool window: the Fichier menu"
+    echo "Alt+F after a box and after tool windows: the Fichier menu"
 fi
 
 # 3. Random events ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,6 +49,8 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     : QWidget(parent, Qt::Window), airfoils_(std::move(catalogue)), context_(std::move(context)) {
     setObjectName(QStringLiteral("FAileVolante"));
     setWindowTitle(QStringLiteral("Aile volante"));
+    // Escape closes it, as it does a dialog: without a window manager there is no other way out.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
     root_ = new QComboBox(this);
     root_->setObjectName(QStringLiteral("CBProfilEmplanture"));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -77,6 +78,8 @@ QString PolarSkippedText(const calc::Polar& polar) {
 PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FPolaire"));
     setWindowTitle(QStringLiteral("Polaire des vitesses"));
+    // Escape closes it, as it does a dialog: without a window manager there is no other way out.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(640, 720);
 
     sinkChart_ = new QChart;
