@@ -299,8 +299,12 @@ alt_f_opens_the_menu() {
 
 if [ -z "$replay" ]; then
     echo "== the keyboard after a box, without a window manager"
+    xdotool mousemove 0 0  # away from the window: the keyboard follows the pointer until asked for
     start_app
     read -r _ x y _ <<<"$main"
+    alt_f_opens_the_menu "the start"
+    xdotool key Escape
+    wait_windows 1 || fail "the menu did not close: $list"
     xdotool mousemove $((x + 113)) $((y + 154)) click 1  # the wing's first cell
     sleep 0.5
     xdotool type x

@@ -33,5 +33,7 @@ int main(int argc, char* argv[]) {
         window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     }
     window.show();
+    // With no window manager to hand it over, the keyboard would stay wherever the pointer is.
+    window.activateWindow();
     return QApplication::exec();
 }
