@@ -276,17 +276,32 @@ wait_windows() {
 # 2. The keyboard after a box ----------------------------------------------------------------------
 # With no window manager to give the keyboard back, the program asks for it when a box closes: Alt+F
 # then opens the Fichier menu, under the menu bar, rather than typing an "f" into the grid.
+# Starts the program again, with the wing's first cell clicked.
+restart_in_a_cell() {
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    start_app
+    read -r _ x y _ <<<"$main"
+    xdotool mousemove $((x + 113)) $((y + 154)) click 1
+    sleep 0.5
+}
+
+# Waits up to 10 s for a window of the program with this title.
+wait_title() {
+    for _ in $(seq 100); do
+        windows
+        printf '%s\n' "$list" | grep -q " $1\$" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Opens an Outils item by its letter and waits for the window of that title.
 open_tool() {
     xdotool key alt+o
     wait_windows 2 || fail "Alt+O opened no menu: $list"
     xdotool key "$1"
-    for _ in $(seq 100); do
-        windows
-        printf '%s\n' "$list" | grep -q " $2\$" && return 0
-        sleep 0.1
-    done
-    fail "Outils › $2 opened no window: $list"
+    wait_title "$2" || fail "Outils › $2 opened no window: $list"
 }
 
 # Alt+F must open a window just under the main window's top edge ($y): the Fichier menu.
@@ -313,12 +328,7 @@ if [ -z "$replay" ]; then
     wait_windows 1 || fail "the box did not close: $list"
     alt_f_opens_the_menu "a box"
     # The same after a tool window closed with Escape (Outils › Lest), in a program no box has shown.
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    start_app
-    read -r _ x y _ <<<"$main"
-    xdotool mousemove $((x + 113)) $((y + 154)) click 1
-    sleep 0.5
+    restart_in_a_cell
     open_tool l "Lest"
     xdotool key Escape
     wait_windows 1 || fail "Escape did not close the ballast window: $list"
@@ -330,6 +340,13 @@ if [ -z "$replay" ]; then
     xdotool key Escape
     wait_windows 1 || fail "Escape did not close the flying-wing window: $list"
     alt_f_opens_the_menu "the flying-wing window"
+    # And after the about box, closed with Escape, in a fresh program.
+    restart_in_a_cell
+    xdotool key F1
+    wait_title "A propos" || fail "F1 opened no about box: $list"
+    xdotool key Escape
+    wait_windows 1 || fail "Escape did not close the about box: $list"
+    alt_f_opens_the_menu "the about box"
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"

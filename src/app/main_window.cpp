@@ -79,7 +79,10 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
 MainWindow::~MainWindow() = default;
 
 AboutBox& MainWindow::aboutBox() {
-    if (!about_) about_ = new AboutBox(title_, this);
+    if (!about_) {
+        about_ = new AboutBox(title_, this);
+        GiveKeyboardBackOnHide(about_);
+    }
     return *about_;
 }
 
