@@ -191,12 +191,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only a hide the program makes (Escape, Fermer, a close): one from the window system, such as
+        // minimising the main window with its tool windows, must not bring the main window back.
+        if (watched != tool_ || event->type() != QEvent::Hide || event->spontaneous()) return false;
         // Qt has let go of the window by then; no other window of the program has taken over.
         const QWidget* active = QApplication::activeWindow();
-        if (watched == tool_ && event->type() == QEvent::Hide && (!active || active == tool_)) {
-            QWidget* owner = tool_->parentWidget() ? tool_->parentWidget()->window() : nullptr;
-            if (owner && owner->isVisible()) owner->activateWindow();
-        }
+        QWidget* owner = tool_->parentWidget() ? tool_->parentWidget()->window() : nullptr;
+        if ((!active || active == tool_) && owner && owner->isVisible() && !owner->isMinimized())
+            owner->activateWindow();
         return false;
     }
 
