@@ -23,7 +23,9 @@ struct SilentDialogs final : app::Dialogs {
     void message(QWidget*, const QString&, const QString&) override {}
     void error(QWidget*, const QString&, const QString&) override {}
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 void BM_SliderRecomputeEvent(benchmark::State& state) {
@@ -64,7 +66,9 @@ struct AnsweringDialogs final : app::Dialogs {
     void message(QWidget*, const QString&, const QString&) override {}
     void error(QWidget*, const QString&, const QString&) override {}
     QString openFileName(QWidget*, const QString&, const QString&) override { return path; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 void BM_AfficherMillionCharacterLine(benchmark::State& state) {

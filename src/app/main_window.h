@@ -157,6 +157,9 @@ private:
     Dialogs& dialogs_;
     AirfoilImportSeam airfoilImport_;
     QString openFolder_;  // OdVoilure's initial folder, set by the first Open
+    // The file the model on screen was opened from or last saved to; empty after New or an Open
+    // that failed. The save dialogs propose it.
+    QString modelFile_;
 
     model::PanelTable wingPanels_;
     model::PanelTable stabPanels_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,6 +61,7 @@ void MainWindow::Ouvrir1Click() {
     const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     // Cancelled, the model typed in stays as it was.
     if (path.isEmpty()) return;
+    modelFile_.clear();
     clearModel();
     blankResults();
     try {
@@ -69,13 +71,18 @@ void MainWindow::Ouvrir1Click() {
         throw;
     }
     setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
+    modelFile_ = path;
     CBProfils->setEnabled(true);
 }
 
 void MainWindow::MenuEnregistrerClick() {
-    const QString folder = openFolder_.isEmpty() ? modelFolder() : openFolder_;
+    const QFileInfo current(modelFile_);
+    const QString folder = !modelFile_.isEmpty()   ? current.absolutePath()
+                           : openFolder_.isEmpty() ? modelFolder()
+                                                   : openFolder_;
     const QString extension = qt(files::DefaultExtension);
-    QString path = dialogs_.saveFileName(this, folder, qt(files::DialogFilter), extension);
+    QString path = dialogs_.saveFileName(this, folder, qt(files::DialogFilter), extension,
+                                         modelFile_.isEmpty() ? QString() : current.fileName());
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
 
@@ -92,6 +99,7 @@ void MainWindow::MenuEnregistrerClick() {
 
     SaveFileBytes(path, bytes);
     setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
+    modelFile_ = path;
 }
 
 void MainWindow::MenuNouveauClick() {
@@ -108,6 +116,7 @@ void MainWindow::MenuNouveauClick() {
     clearModel();
     plan_.EffacerPlan();
     I_Plan->show(plan_.picture());
+    modelFile_.clear();
     ENomPlaneur->clear();
     E_Masse->setText(QStringLiteral("1000"));
     setCgSliderPosition(SafeCgPosition);
@@ -149,8 +158,14 @@ void MainWindow::MGabaritClick() {
         return;
     }
     const QString extension = QStringLiteral("pdf");
-    QString path = dialogs_.saveFileName(this, openFolder_.isEmpty() ? startDir_ : openFolder_,
-                                         QStringLiteral("Gabarit PDF (*.pdf)"), extension);
+    // Named after the model's file, beside it, when there is one.
+    const QFileInfo model(modelFile_);
+    const QString folder = !modelFile_.isEmpty()   ? model.absolutePath()
+                           : openFolder_.isEmpty() ? startDir_
+                                                   : openFolder_;
+    QString path = dialogs_.saveFileName(
+        this, folder, QStringLiteral("Gabarit PDF (*.pdf)"), extension,
+        modelFile_.isEmpty() ? QString() : model.completeBaseName() + QLatin1Char('.') + extension);
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
     const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -229,7 +229,7 @@ QString StandardDialogs::openFileName(QWidget* parent, const QString& folder, co
 }
 
 QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                                      const QString& defaultSuffix) {
+                                      const QString& defaultSuffix, const QString& name) {
     GiveKeyboardBack back(parent);
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -238,6 +238,7 @@ QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, co
     // Added here before the overwrite question.
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setSizeGripEnabled(true);
+    if (!name.isEmpty()) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -61,9 +61,10 @@ public:
     // The chosen file's path, empty when cancelled. `filter` is a Qt name filter.
     virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
     // Asks before replacing an existing file. The real dialog adds `defaultSuffix` to a name typed
-    // without one; so do the callers, to whatever name they are given.
+    // without one; so do the callers, to whatever name they are given. `name`, when not empty, is
+    // the file name the dialog proposes in `folder`.
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                                 const QString& defaultSuffix) = 0;
+                                 const QString& defaultSuffix, const QString& name) = 0;
 };
 
 // Held while a modal box or dialog is up. Without a window manager nobody gives the keyboard back to
@@ -91,7 +92,7 @@ public:
     void error(QWidget* parent, const QString& title, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                         const QString& defaultSuffix) override;
+                         const QString& defaultSuffix, const QString& name) override;
 };
 
 }  // namespace app

@@ -166,6 +166,47 @@ private slots:
         QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b"));
     }
 
+    // Save and Gabarit propose the file the model came from or went to, in its folder; nothing once
+    // the model on screen is no longer that file's.
+    void saveDialogsProposeTheModelsOwnFile() {
+        Window w;
+        w.enterWorkedExample();
+        const QString voilures = QDir(w.dir()).filePath(QStringLiteral("Voilures"));
+        auto& d = w.dialogs();
+        auto asked = [&d](const char* command, Window& window, const QString& answer) {
+            d.saveAnswers << answer;
+            window.trigger(command);
+            return QStringList{d.folders.last(), d.names.last()};
+        };
+
+        QCOMPARE(asked("MenuEnregistrer", w, QString()), (QStringList{voilures, QString()}));
+        QCOMPARE(asked("MGabarit", w, QString()), (QStringList{w.dir(), QString()}));
+
+        QDir(w.dir()).mkdir(QStringLiteral("ailleurs"));
+        const QString elsewhere = QDir(w.dir()).filePath(QStringLiteral("ailleurs"));
+        asked("MenuEnregistrer", w, elsewhere + QStringLiteral("/Pente 2"));
+        QVERIFY(QFile::exists(elsewhere + QStringLiteral("/Pente 2.ail")));
+        QCOMPARE(asked("MenuEnregistrer", w, QString()), (QStringList{elsewhere, QStringLiteral("Pente 2.ail")}));
+        QCOMPARE(asked("MGabarit", w, QString()), (QStringList{elsewhere, QStringLiteral("Pente 2.pdf")}));
+
+        w.dialogs().openAnswers << elsewhere + QStringLiteral("/Pente 2.ail");
+        w.trigger("Ouvrir1");
+        QVERIFY(d.errors.isEmpty());
+        QCOMPARE(asked("MenuEnregistrer", w, QString()), (QStringList{elsewhere, QStringLiteral("Pente 2.ail")}));
+
+        w.trigger("MenuNouveau");
+        QCOMPARE(asked("MenuEnregistrer", w, QString()), (QStringList{voilures, QString()}));
+
+        // An Open that fails part-way leaves a model that is no file's.
+        w.dialogs().openAnswers << elsewhere + QStringLiteral("/Pente 2.ail");
+        w.trigger("Ouvrir1");
+        writeAll(elsewhere + QStringLiteral("/casse.ail"), "Casse\r\nPassePartout\r\n1000\r\nStab\r\n1.5\r\n");
+        w.dialogs().openAnswers << elsewhere + QStringLiteral("/casse.ail");
+        w.trigger("Ouvrir1");
+        QCOMPARE(d.errors.size(), 1);
+        QCOMPARE(asked("MenuEnregistrer", w, QString()), (QStringList{voilures, QString()}));
+    }
+
     void newModelEndsWithTheRunControlsDisabled() {
         Window w;
         w.enterWorkedExample();

@@ -49,6 +49,11 @@ QByteArray exampleFile(const QString& name) {
     return file.readAll();
 }
 
+void createEmpty(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot create %s", qPrintable(path));
+}
+
 // Where a press lands on a vertical slider: the lower arrow, or the trough between thumb and arrow.
 QPoint pointOn(QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
@@ -500,9 +505,7 @@ private slots:
     // "Pente" typed in the save dialog beside "Pente.ail": the dialog asks before replacing it.
     void saveDialogAsksBeforeReplacingTheLowerCaseFile() {
         QTemporaryDir dir;
-        QFile existing(dir.filePath(QStringLiteral("Pente.ail")));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.close();
+        createEmpty(dir.filePath(QStringLiteral("Pente.ail")));
         QString question;
         QTimer::singleShot(300, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -519,9 +522,38 @@ private slots:
         });
         app::StandardDialogs dialogs;
         const QString chosen = dialogs.saveFileName(nullptr, dir.path(), app::qt(files::DialogFilter),
-                                                    app::qt(files::DefaultExtension));
+                                                    app::qt(files::DefaultExtension), QString());
         QVERIFY2(question.contains(QStringLiteral("Pente.ail")), qPrintable(question));
         QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("Pente.ail"));
+    }
+
+    // The proposed name stands in the name field; taken as it is, it still asks before replacing.
+    void saveDialogShowsTheProposedName() {
+        QTemporaryDir dir;
+        createEmpty(dir.filePath(QStringLiteral("Pente.ail")));
+        QString shown;
+        QString question;
+        QTimer::singleShot(300, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            shown = name->text();
+            if (shown.isEmpty()) return dialog->reject();
+            QTimer::singleShot(300, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+                QTimer::singleShot(100, [dialog] { dialog->reject(); });
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        app::StandardDialogs dialogs;
+        const QString chosen = dialogs.saveFileName(nullptr, dir.path(), app::qt(files::DialogFilter),
+                                                    app::qt(files::DefaultExtension), QStringLiteral("Pente.ail"));
+        QCOMPARE(shown, QStringLiteral("Pente.ail"));
+        QVERIFY2(question.contains(QStringLiteral("Pente.ail")), qPrintable(question));
+        QCOMPARE(chosen, QString());
     }
 };
 

@@ -30,6 +30,7 @@ struct FakeDialogs final : app::Dialogs {
     int unexpectedDialogs = 0;
     QStringList folders;
     QStringList suffixes;  // the save dialogs' default extensions
+    QStringList names;     // the file names the save dialogs proposed
     // Runs while a message or error box is up, as the nested event loop of a real box would.
     std::function<void()> whileBoxShown;
     // Runs after the user chose, before the window gets the answer (a file vanishing meanwhile).
@@ -49,9 +50,11 @@ struct FakeDialogs final : app::Dialogs {
         if (afterChoice) afterChoice();
         return openAnswers.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString& suffix) override {
+    QString saveFileName(QWidget*, const QString& folder, const QString&, const QString& suffix,
+                         const QString& name) override {
         folders << folder;
         suffixes << suffix;
+        names << name;
         if (saveAnswers.isEmpty()) return ++unexpectedDialogs, QString();
         return saveAnswers.takeFirst();
     }
