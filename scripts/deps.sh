@@ -11,6 +11,8 @@ packages+=(qt6-translations-l10n xvfb xdotool)
 # The X clients of the lane (tests/xvfb/xprobe.cpp) and of the start-up bench (bench/startup_probe.cpp):
 # Xlib, and XDamage to see a first frame drawn; xauth for xvfb-run; the bench's session bus.
 packages+=(xauth libx11-dev libxdamage-dev dbus-daemon)
+# The French locale's sources, built by the tests that run as on a French desktop.
+packages+=(locales)
 packages+=("$@")
 
 missing=()

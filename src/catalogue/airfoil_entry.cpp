@@ -1,7 +1,7 @@
 #include "catalogue/airfoil_entry.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "aero/error.h"
 #include "catalogue/airfoil_coordinates.h"
@@ -11,10 +11,13 @@
 
 namespace catalogue::airfoil {
 
+// to_chars, not printf: the window runs in the user's locale, and a French one would write "-2,08",
+// which the catalogue does not read.
 std::string RoundedText(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
+    char buffer[400];  // any double in fixed notation, with a few decimals
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                           decimals)
+                                 .ptr);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();

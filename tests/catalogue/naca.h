@@ -3,7 +3,7 @@
 // at any point count and spacing, moved, scaled and turned.
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -92,15 +92,17 @@ inline std::string DatFile(const Naca& naca, int n, Spacing spacing, bool lednic
     }
     std::string file = "NACA section";
     file += lineEnd;
-    char buffer[80];
+    // Points as every .dat file has them, whatever the locale the test runs in.
+    auto fixed = [](double v) {
+        char digits[64];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 9).ptr);
+    };
     auto line = [&](Xy q) {
-        std::snprintf(buffer, sizeof buffer, " %.9f  %.9f", q.x, q.y);
-        file += buffer;
+        file += " " + fixed(q.x) + "  " + fixed(q.y);
         file += lineEnd;
     };
     if (lednicer) {
-        std::snprintf(buffer, sizeof buffer, "%d.  %d.", n + 1, n + 1);
-        file += buffer;
+        file += std::to_string(n + 1) + ".  " + std::to_string(n + 1) + ".";
         file += lineEnd;
         file += lineEnd;
         for (const Xy q : upper) line(q);

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -76,12 +77,20 @@ struct Page {
     std::vector<Stroked> strokes;
 };
 
+// A PDF number, whatever the locale the test runs in (std::stod would read "0.5" as 0 in a French one).
+double pdfNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) ADD_FAILURE() << "not a number: " << text;
+    return value;
+}
+
 Page parseContent(const std::string& content) {
     Page page;
     std::vector<std::string> operands;
     std::vector<std::array<double, 2>> path;
     std::string colour;
-    const auto number = [&](std::size_t i) { return std::stod(operands[operands.size() - i]); };
+    const auto number = [&](std::size_t i) { return pdfNumber(operands[operands.size() - i]); };
     const auto onPaper = [&](double x, double y) {
         const auto& m = page.matrix;
         return std::array<double, 2>{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]};
@@ -158,8 +167,8 @@ TEST(TemplatePdf, HasOnePageOfA4PerTemplatePage) {
     const std::regex mediaBox(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
     std::smatch box;
     ASSERT_TRUE(std::regex_search(pdf.bytes, box, mediaBox));
-    EXPECT_NEAR(std::stod(box[1]) / PointsPerMm, 210, 0.5);
-    EXPECT_NEAR(std::stod(box[2]) / PointsPerMm, 297, 0.5);
+    EXPECT_NEAR(pdfNumber(box[1]) / PointsPerMm, 210, 0.5);
+    EXPECT_NEAR(pdfNumber(box[2]) / PointsPerMm, 297, 0.5);
 }
 
 TEST(TemplatePdf, EveryPagesScaleBarIsAHundredMillimetresOnPaper) {
