@@ -344,7 +344,9 @@ void MainWindow::buildMenu() {
     auto* f10 = new QShortcut(Qt::Key_F10, this);
     connect(f10, &QShortcut::activated, this,
             [this, fichier] { menuBar()->setActiveAction(fichier->menuAction()); });
-    auto* premier = new QShortcut(Qt::CTRL | Qt::Key_1, this);
+    auto* premier = new QShortcut(this);
+    // On a French keyboard the key marked 1 gives "&" unless Shift is held.
+    premier->setKeys({QKeySequence(Qt::CTRL | Qt::Key_1), QKeySequence(Qt::CTRL | Qt::Key_Ampersand)});
     premier->setObjectName(QStringLiteral("PPremierShortcut"));
     connect(premier, &QShortcut::activated, this, [this] {
         if (PPremier->isVisible() && PPremier->isEnabled()) handle([this] { PPremierClick(); });

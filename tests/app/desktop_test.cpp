@@ -153,6 +153,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("Ctrl+N") << int(Qt::Key_N);
         QTest::newRow("Ctrl+1") << int(Qt::Key_1);
+        QTest::newRow("Ctrl+& (the key of 1 on a French keyboard)") << int(Qt::Key_Ampersand);
         QTest::newRow("Ctrl+S") << int(Qt::Key_S);
     }
     void shortcutFromAnEmptyCellIsNoEntry() {
@@ -173,12 +174,19 @@ private slots:
         QCOMPARE(w.dialogs().messages.size(), 1);
     }
 
+    // Ctrl+1, or Ctrl and the key of 1 on a French keyboard, where it gives "&" without Shift.
+    void firstFlightHasAKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1);
+        QTest::newRow("Ctrl+&") << int(Qt::Key_Ampersand);
+    }
     void firstFlightHasAKey() {
+        QFETCH(int, key);
         Window w;
-        press(w, Qt::Key_1, Qt::ControlModifier);  // hidden before a computation: nothing
+        press(w, Qt::Key(key), Qt::ControlModifier);  // hidden before a computation: nothing
         QCOMPARE(w.find<QScrollBar>("SBCdG")->value(), 12);
         w.enterWorkedExample();
-        press(w, Qt::Key_1, Qt::ControlModifier);
+        press(w, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(w.find<QScrollBar>("SBCdG")->value(), 13);
         QCOMPARE(w.find<QScrollBar>("SBcZ")->value(), 60);
     }
