@@ -123,6 +123,8 @@ private:
     void clearModel();
     void blankResults();
     QString modelFolder() const;  // StartDir/Voilures
+    // Where a save dialog opens: beside the model's file, else where Open looked, else `fallback`.
+    QString saveFolder(const QString& fallback) const;
     void setCurrentProfile(const model::ProfileRecord& profile);
     void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
 

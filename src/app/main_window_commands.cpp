@@ -39,6 +39,11 @@ void MainWindow::clearModel() {
 
 QString MainWindow::modelFolder() const { return QDir(startDir_).filePath(qt(files::ModelFolder)); }
 
+QString MainWindow::saveFolder(const QString& fallback) const {
+    if (!modelFile_.isEmpty()) return QFileInfo(modelFile_).absolutePath();
+    return openFolder_.isEmpty() ? fallback : openFolder_;
+}
+
 // Results of a model that is no longer on screen: the fields back to their start-up texts, the
 // gauge empty, the report empty and the drawing hidden.
 void MainWindow::blankResults() {
@@ -76,13 +81,9 @@ void MainWindow::Ouvrir1Click() {
 }
 
 void MainWindow::MenuEnregistrerClick() {
-    const QFileInfo current(modelFile_);
-    const QString folder = !modelFile_.isEmpty()   ? current.absolutePath()
-                           : openFolder_.isEmpty() ? modelFolder()
-                                                   : openFolder_;
     const QString extension = qt(files::DefaultExtension);
-    QString path = dialogs_.saveFileName(this, folder, qt(files::DialogFilter), extension,
-                                         modelFile_.isEmpty() ? QString() : current.fileName());
+    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), qt(files::DialogFilter), extension,
+                                         modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
 
@@ -158,14 +159,11 @@ void MainWindow::MGabaritClick() {
         return;
     }
     const QString extension = QStringLiteral("pdf");
-    // Named after the model's file, beside it, when there is one.
-    const QFileInfo model(modelFile_);
-    const QString folder = !modelFile_.isEmpty()   ? model.absolutePath()
-                           : openFolder_.isEmpty() ? startDir_
-                                                   : openFolder_;
+    // Named after the model's file when there is one.
     QString path = dialogs_.saveFileName(
-        this, folder, QStringLiteral("Gabarit PDF (*.pdf)"), extension,
-        modelFile_.isEmpty() ? QString() : model.completeBaseName() + QLatin1Char('.') + extension);
+        this, saveFolder(startDir_), QStringLiteral("Gabarit PDF (*.pdf)"), extension,
+        modelFile_.isEmpty() ? QString()
+                             : QFileInfo(modelFile_).completeBaseName() + QLatin1Char('.') + extension);
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
     const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -15,9 +15,8 @@ namespace catalogue::airfoil {
 // which the catalogue does not read.
 std::string RoundedText(double value, int decimals) {
     char buffer[400];  // any double in fixed notation, with a few decimals
-    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                           decimals)
-                                 .ptr);
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();

@@ -2,8 +2,8 @@
 // NACA four-digit sections from their standard formulas, written as ".dat" files in either format,
 // at any point count and spacing, moved, scaled and turned.
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <utility>
