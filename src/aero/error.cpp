@@ -2,10 +2,27 @@
 
 namespace aero {
 
-std::string withText(std::string_view pattern, std::string_view text) {
-    // A NUL would end the message where what() is read as a C string: it is shown as "\0" instead.
+std::string visible(std::string_view text) {
+    // A NUL would end the message where what() is read as a C string.
+    constexpr char Hex[] = "0123456789ABCDEF";
     std::string shown;
-    for (char c : text) c == '\0' ? shown += "\\0" : shown += c;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) {
+            shown += "\\0";
+        } else if ((b < 0x20 && c != '\t' && c != '\n' && c != '\r') || b == 0x7F) {
+            shown += "\\x";
+            shown += Hex[b >> 4];
+            shown += Hex[b & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string withText(std::string_view pattern, std::string_view text) {
+    const std::string shown = visible(text);
     std::string out(pattern);
     if (auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, shown);
     return out;

@@ -23,7 +23,11 @@ public:
     explicit Error(std::string_view message) : std::runtime_error(std::string(message)) {}
 };
 
-// The message with its first %s replaced by text, a NUL in it written as the two characters \0.
+// The text with its control characters written out: a NUL as the two characters \0, the others but tab
+// and line ends as \x and two hexadecimal digits, so that no message is cut short or garbles a terminal.
+std::string visible(std::string_view text);
+
+// The message with its first %s replaced by text, written out by visible().
 std::string withText(std::string_view pattern, std::string_view text);
 
 // Characters of a text a message quotes: a message stays short and its box readable, and a file's

@@ -4,9 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 #include "aero/error.h"
+#include "catalogue/airfoil_entry.h"
 #include "catalogue/airfoil_messages.h"
 #include "catalogue/monotone_cubic.h"
 #include "model/text_file.h"
@@ -18,7 +21,7 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
     std::size_t next = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size()) {
-            out += arguments[next++];
+            out += aero::visible(arguments[next++]);
             ++i;
         } else {
             out += pattern[i];
@@ -72,29 +75,35 @@ bool isUtf8(std::string_view s) {
     return true;
 }
 
+// At most 40 characters of a token, whole characters only.
 std::string shown(std::string_view text) {
-    const std::string_view cut = text.substr(0, 40);
-    return isUtf8(cut) ? std::string(cut) : model::DecodeCp1252(cut);
+    return aero::abridged(isUtf8(text) ? std::string(text) : model::DecodeCp1252(text), 40);
 }
 
-double number(std::string_view token, int line) {
+// The token's value: nothing when it is not a number at all, infinity when it is too large for one.
+std::optional<double> parsed(std::string_view token) {
     // from_chars takes no "+", which some programs write.
     const bool plus = token.starts_with('+');
     const std::string_view digits = plus ? token.substr(1) : token;
-    if (digits.empty() || (plus && digits.front() == '-'))
-        refuse(msg::NotANumber, {lineText(line), shown(token)});
+    if (digits.empty() || (plus && digits.front() == '-')) return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        refuse(msg::NotANumber, {lineText(line), shown(token)});
+        return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too small a number is zero; too large a one has no finite value.
         const auto e = digits.find_first_of("eE");
-        if (e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-') return 0;
-        refuse(msg::NotFinite, {lineText(line), shown(token)});
+        if (e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-') return 0.0;
+        return std::numeric_limits<double>::infinity();
     }
-    if (!std::isfinite(value)) refuse(msg::NotFinite, {lineText(line), shown(token)});
     return value;
+}
+
+double number(std::string_view token, int line) {
+    const std::optional<double> value = parsed(token);
+    if (!value) refuse(msg::NotANumber, {lineText(line), shown(token)});
+    if (!std::isfinite(*value)) refuse(msg::NotFinite, {lineText(line), shown(token)});
+    return *value;
 }
 
 Point pointOf(const std::vector<std::string_view>& t, int line) {
@@ -104,6 +113,34 @@ Point pointOf(const std::vector<std::string_view>& t, int line) {
         refuse(msg::NotAPair, {lineText(line)});
     }
     return {number(t[0], line), number(t[1], line), line};
+}
+
+// Two numbers, finite or not: a point, or a point to refuse as such.
+bool isPair(const std::vector<std::string_view>& t) { return t.size() == 2 && parsed(t[0]) && parsed(t[1]); }
+
+bool allNumbers(const std::vector<std::string_view>& t) {
+    return std::all_of(t.begin(), t.end(), [](std::string_view token) {
+        const auto value = parsed(token);
+        return value && std::isfinite(*value);
+    });
+}
+
+// A Selig loop read so far is complete when, past the point farthest from its first one, it has come
+// back most of the way to the trailing edge: a note in the middle of the lower surface is no end.
+bool completeLoop(const std::vector<Point>& loop) {
+    if (loop.size() < 2 * MinSurfacePoints - 1) return false;
+    const Point& te = loop.front();
+    std::size_t k = 0;
+    double farthest = 0;
+    for (std::size_t i = 1; i < loop.size(); ++i) {
+        const double d = (loop[i].x - te.x) * (loop[i].x - te.x) + (loop[i].y - te.y) * (loop[i].y - te.y);
+        if (d > farthest) farthest = d, k = i;
+    }
+    if (k + 1 >= loop.size() || !(farthest > 0)) return false;
+    const Point& le = loop[k];
+    const Point& last = loop.back();
+    const double along = ((last.x - le.x) * (te.x - le.x) + (last.y - le.y) * (te.y - le.y)) / farthest;
+    return along > 0.9;
 }
 
 bool isWhole(double v) { return v == std::floor(v); }
@@ -132,14 +169,22 @@ Coordinates ReadCoordinates(std::string_view bytes) {
         auto t = tokens(lines[i]);
         if (!t.empty()) data.push_back({std::move(t), static_cast<int>(i + 1)});
     }
+    // The lines from data[from] on are a note after the outline.
+    auto ignoreFrom = [&](std::size_t from) {
+        c.ignoredLines = static_cast<int>(data.size() - from);
+        c.firstIgnoredLine = data[from].line;
+    };
+
+    // ISES: the domain of its solver on the second line, four numbers that are no point.
+    std::size_t first = 0;
+    if (!data.empty() && data[0].tokens.size() == 4 && allNumbers(data[0].tokens)) first = 1;
 
     // A Lednicer file's second line holds two point counts, whole numbers no Selig point has both of.
-    if (!data.empty() && data[0].tokens.size() == 2) {
+    if (first == 0 && !data.empty() && data[0].tokens.size() == 2) {
         const Point counts = pointOf(data[0].tokens, data[0].line);
         if (counts.x >= 2 && counts.y >= 2 && isWhole(counts.x) && isWhole(counts.y)) {
             c.format = Format::Lednicer;
             const int countsLine = data[0].line;
-            const double available = static_cast<double>(data.size() - 1);
             for (const auto& [count, surface] :
                  {std::pair{counts.x, msg::Upper}, std::pair{counts.y, msg::Lower}})
                 if (count < MinSurfacePoints)
@@ -147,13 +192,19 @@ Coordinates ReadCoordinates(std::string_view bytes) {
                                                std::to_string(static_cast<long long>(count))});
             const auto upperText = std::to_string(static_cast<long long>(std::min(counts.x, 1e15)));
             const auto lowerText = std::to_string(static_cast<long long>(std::min(counts.y, 1e15)));
-            if (counts.x + counts.y > available)
-                refuse(msg::MissingPoints,
-                       {lineText(countsLine), upperText, lowerText, std::to_string(data.size() - 1)});
+            // The points given: the lines up to the first that is no point.
+            std::size_t given = 0;
+            while (1 + given < data.size() && isPair(data[1 + given].tokens)) ++given;
+            if (counts.x + counts.y > static_cast<double>(given)) {
+                // A line that is no point among the announced ones is named as such.
+                if (1 + given < data.size() && counts.x + counts.y < static_cast<double>(data.size() - 1))
+                    pointOf(data[1 + given].tokens, data[1 + given].line);
+                refuse(msg::MissingPoints, {lineText(countsLine), upperText, lowerText, std::to_string(given)});
+            }
             const auto nu = static_cast<std::size_t>(counts.x);
             const auto nl = static_cast<std::size_t>(counts.y);
-            if (data.size() - 1 > nu + nl)
-                refuse(msg::ExtraPoint, {lineText(data[1 + nu + nl].line), upperText, lowerText});
+            if (given > nu + nl) refuse(msg::ExtraPoint, {lineText(data[1 + nu + nl].line), upperText, lowerText});
+            if (1 + given < data.size()) ignoreFrom(1 + given);
             std::vector<Point> upper, lower;
             for (std::size_t i = 0; i < nu; ++i)
                 upper.push_back(pointOf(data[1 + i].tokens, data[1 + i].line));
@@ -165,7 +216,13 @@ Coordinates ReadCoordinates(std::string_view bytes) {
             return c;
         }
     }
-    for (const Data& d : data) c.loop.push_back(pointOf(d.tokens, d.line));
+    for (std::size_t i = first; i < data.size(); ++i) {
+        if (!isPair(data[i].tokens) && completeLoop(c.loop)) {
+            ignoreFrom(i);
+            break;
+        }
+        c.loop.push_back(pointOf(data[i].tokens, data[i].line));
+    }
     return c;
 }
 
@@ -216,6 +273,15 @@ Surfaces Normalise(const std::vector<Point>& input) {
     std::vector<Point> loop;
     for (const Point& p : input)
         if (loop.empty() || p.x != loop.back().x || p.y != loop.back().y) loop.push_back(p);
+    // Upper surface first, the loop goes round anticlockwise: one listed lower surface first (Selig
+    // reversed, Lednicer with the surfaces swapped) is the same outline the other way round.
+    double area = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Point& a = loop[i];
+        const Point& b = loop[(i + 1) % loop.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(loop.begin(), loop.end());
     if (loop.size() < 2)
         refuse(msg::TooFewPoints, {lineText(input.empty() ? 2 : input.back().line), std::string(msg::Upper),
                                    std::to_string(loop.size())});
@@ -314,12 +380,45 @@ Surfaces Normalise(const std::vector<Point>& input) {
     }
     checkCrossing(upper, SurfaceCubic(lower), true);
     checkCrossing(lower, SurfaceCubic(upper), false);
-    return {std::move(upper), std::move(lower)};
+    Surfaces out{std::move(upper), std::move(lower)};
+    out.upperPoints = k + 1;
+    out.lowerPoints = loop.size() - k;
+    out.chordAngleDeg = std::atan2(le.y - te.y, te.x - le.x) * 180 / std::numbers::pi;
+    out.trailingEdgeGap = std::sqrt(norm2(at(loop.front()) - at(loop.back()))) / lengthNow;
+    return out;
 }
 
 Imported ImportAirfoil(std::string_view bytes) {
     Coordinates c = ReadCoordinates(bytes);
-    return {std::move(c.name), c.format, Analyse(Normalise(c.loop))};
+    const Surfaces surfaces = Normalise(c.loop);
+    Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}};
+    auto remark = [&](std::string_view pattern, const std::vector<std::string>& arguments) {
+        imported.remarks.push_back(Fill(pattern, arguments));
+    };
+    if (c.ignoredLines == 1) remark(msg::IgnoredLine, {lineText(c.firstIgnoredLine)});
+    if (c.ignoredLines > 1)
+        remark(msg::IgnoredLines, {std::to_string(c.ignoredLines), lineText(c.firstIgnoredLine)});
+    for (const auto& [count, surface] :
+         {std::pair{surfaces.upperPoints, msg::UpperCapital}, std::pair{surfaces.lowerPoints, msg::LowerCapital}})
+        if (count < FewSurfacePoints) remark(msg::FewPoints, {std::string(surface), std::to_string(count)});
+    const Values& v = imported.values;
+    if (v.trailingEdgeGap > WideTrailingEdge)
+        remark(msg::ThickTrailingEdge, {RoundedText(v.trailingEdgeGap * 100, 1)});
+    if (v.thickness > ThickSection) remark(msg::ThickSectionNote, {RoundedText(v.thickness * 100, 1)});
+    return imported;
+}
+
+std::string ProposedName(std::string_view name) {
+    std::string out(name);
+    for (char& ch : out) {
+        if (ch == ';') ch = ',';
+        if (ch == '\t') ch = ' ';
+    }
+    return out;
+}
+
+std::string ChordNote(const Values& values) {
+    return Fill(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
 }
 
 }  // namespace catalogue::airfoil

@@ -2,8 +2,8 @@
 // An airfoil from its coordinates (".dat"), and the two values the catalogue needs from it, by
 // thin-airfoil theory on the camber line:
 //
-//   bytes -> ReadCoordinates (Selig or Lednicer, one loop of points with their lines)
-//         -> Normalise (leading edge farthest from the trailing edge, chord (0,0)-(1,0), two surfaces)
+//   bytes -> ReadCoordinates (Selig, ISES or Lednicer, one loop of points with their lines)
+//         -> Normalise (either order, leading edge farthest from the trailing edge, chord (0,0)-(1,0))
 //         -> Analyse (camber line, alpha0, cm0 about the quarter chord, thickness and camber)
 //
 // Every refusal throws aero::Error with a message of airfoil_messages.h naming the line.
@@ -18,6 +18,11 @@ namespace catalogue::airfoil {
 inline constexpr std::size_t MaxFileBytes = 1024 * 1024;
 // Fewer points on either surface are refused.
 inline constexpr int MinSurfacePoints = 10;
+// Where thin-airfoil theory is a poor guide, the import says so: fewer points on a surface, a wider
+// trailing-edge gap or a greater thickness (fractions of the chord).
+inline constexpr int FewSurfacePoints = 20;
+inline constexpr double WideTrailingEdge = 0.01;
+inline constexpr double ThickSection = 0.25;
 
 enum class Format { Selig, Lednicer };
 
@@ -32,21 +37,35 @@ struct Coordinates {
     Format format = Format::Selig;
     // Trailing edge, upper surface, leading edge, lower surface, trailing edge, as the points come in
     // a Selig file; a Lednicer file's surfaces are put in that order, their shared first point once.
+    // Files listing the lower surface first keep their order here: Normalise turns it round.
     std::vector<Point> loop;
+    // Lines after a complete outline that are not a point (a credit, a date, a URL), and everything
+    // after them: not read. Blank lines are not counted.
+    int ignoredLines = 0;
+    int firstIgnoredLine = 0;
 };
 
-// Throws aero::Error for anything that is not one of the two formats.
+// Throws aero::Error for anything that is not one of the formats. An ISES file (a second line of four
+// numbers, the domain of its solver) is read as Selig.
 Coordinates ReadCoordinates(std::string_view bytes);
 
 // Each surface from the leading edge (0, 0) to the trailing edge, x increasing.
 struct Surfaces {
     std::vector<Point> upper;
     std::vector<Point> lower;
+    // The file's points on each surface, the leading-edge point counted on both.
+    std::size_t upperPoints = 0;
+    std::size_t lowerPoints = 0;
+    // The chord's angle to the file's x axis, degrees, positive with the leading edge raised.
+    double chordAngleDeg = 0;
+    // The distance between the loop's ends, fraction of the chord.
+    double trailingEdgeGap = 0;
 };
 
 // Rotates and scales so the chord runs from (0, 0) to (1, 0): the trailing edge is the midpoint of the
-// loop's ends, the leading edge the point of the outline farthest from it. Throws aero::Error when a
-// surface has too few points, goes backwards or crosses the other.
+// loop's ends, the leading edge the point of the outline farthest from it. A loop going round the
+// other way (lower surface first) is taken in reverse, so both orders give the same surfaces. Throws
+// aero::Error when a surface has too few points, goes backwards or crosses the other.
 Surfaces Normalise(const std::vector<Point>& loop);
 
 struct Values {
@@ -56,6 +75,11 @@ struct Values {
     double thicknessX = 0;
     double camber = 0;  // the camber line's extreme (negative for a section cambered downwards)
     double camberX = 0;
+    // The chord's angle to the file's x axis (Surfaces), and alpha0 measured from that axis as a
+    // published polar measures it.
+    double chordAngleDeg = 0;
+    double alpha0AxisDeg = 0;
+    double trailingEdgeGap = 0;
 };
 
 Values Analyse(const Surfaces& surfaces);
@@ -64,12 +88,22 @@ struct Imported {
     std::string name;
     Format format = Format::Selig;
     Values values;
+    int ignoredLines = 0;
+    // What the user should know: the lines not read, where the values are less sure (airfoil_messages.h).
+    std::vector<std::string> remarks;
 };
 
 // The three steps at once.
 Imported ImportAirfoil(std::string_view bytes);
 
-// The pattern with each "%s" replaced by the next argument.
+// The catalogue name proposed for a file's name: the catalogue's separator ";" becomes ",", tabs become
+// blanks.
+std::string ProposedName(std::string_view name);
+
+// "Corde ... : 1.6° ... ; Alpha 0 rapporté à cet axe : -3.21°", rounded as the catalogue line is.
+std::string ChordNote(const Values& values);
+
+// The pattern with each "%s" replaced by the next argument, its control characters written out.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);
 
 }  // namespace catalogue::airfoil

@@ -1,5 +1,6 @@
 #include "catalogue/airfoil_entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,8 @@ std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const 
     if (name.empty()) return std::string(msg::NameEmpty);
     if (name.find(';') != std::string::npos)
         return Fill(msg::NameSemicolon, {aero::abridged(name, aero::QuotedLength)});
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return Fill(msg::NameControl, {aero::abridged(name, aero::QuotedLength)});
     try {
         model::EncodeCp1252(name);
     } catch (const aero::Error& e) {
@@ -45,14 +48,29 @@ std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
     using model::ProfileRecord;
     if (auto refusal = NameRefusal(catalogue, entry[ProfileRecord::Name])) return refusal;
     for (const auto& [field, label] :
-         {std::pair{ProfileRecord::Alpha0, msg::Alpha0Field}, std::pair{ProfileRecord::Cm0, msg::Cm0Field},
-          std::pair{ProfileRecord::CzMax, msg::CzMaxField}}) {
+         {std::pair{ProfileRecord::Alpha0, msg::Alpha0Field}, std::pair{ProfileRecord::Cm0, msg::Cm0Field}}) {
         const std::string& text = entry[field];
         if (text.empty()) return Fill(msg::ValueMissing, {std::string(label)});
         if (!model::IsNumber(text))
             return Fill(msg::ValueNotANumber, {std::string(label), aero::abridged(text, aero::QuotedLength)});
     }
+    return CzMaxRefusal(entry[ProfileRecord::CzMax]);
+}
+
+std::optional<std::string> CzMaxRefusal(std::string_view text) {
+    if (text.empty()) return Fill(msg::ValueMissing, {std::string(msg::CzMaxField)});
+    const std::optional<double> value = model::StrictNumber(text);
+    if (!value) return Fill(msg::ValueNotANumber, {std::string(msg::CzMaxField), aero::abridged(text, aero::QuotedLength)});
+    if (!(*value > 0)) return Fill(msg::CzMaxNotPositive, {aero::abridged(text, aero::QuotedLength)});
     return std::nullopt;
+}
+
+model::ProfileRecord TypedEntry(const model::ProfileRecord& typed) {
+    using model::ProfileRecord;
+    ProfileRecord entry = typed;
+    for (const int field : {ProfileRecord::Alpha0, ProfileRecord::Cm0, ProfileRecord::CzMax})
+        entry[field] = model::WithDecimalPoint(entry[field]);
+    return entry;
 }
 
 std::string CatalogueLine(const model::ProfileRecord& entry) {

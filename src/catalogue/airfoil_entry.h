@@ -14,13 +14,20 @@ namespace catalogue::airfoil {
 // 0.0004 with 3 gives "0".
 std::string RoundedText(double value, int decimals);
 
-// What is wrong with the name: empty, holding ";", with a character outside Windows-1252, or already
-// in the catalogue.
+// What is wrong with the name: empty, holding ";" or a control character, with a character outside
+// Windows-1252, or already in the catalogue.
 std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name);
 
-// What is wrong with the entry, or nothing: an empty name, a name holding ";", one already in the
-// catalogue or with a character outside Windows-1252; a value that is missing or not a number.
+// What is wrong with a cZ max, or nothing: missing, not a number, not above 0 (the lift slider's range
+// would be empty and every model using the airfoil would fail).
+std::optional<std::string> CzMaxRefusal(std::string_view text);
+
+// What is wrong with the entry, or nothing: a refused name (NameRefusal), a value that is missing or
+// not a number, a cZ max not above 0.
 std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry);
+
+// The entry as typed in the import window: its values with "," read as the decimal point.
+model::ProfileRecord TypedEntry(const model::ProfileRecord& typed);
 
 // "name;alpha0;cm0;czmax;"
 std::string CatalogueLine(const model::ProfileRecord& entry);

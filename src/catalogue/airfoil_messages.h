@@ -37,15 +37,37 @@ inline constexpr std::string_view Backwards =
 inline constexpr std::string_view Crossing =
     "Ligne %s : l'extrados passe sous l'intrados ; attendu : des surfaces qui ne se croisent pas";
 
+// What the import tells without refusing. line, count
+inline constexpr std::string_view IgnoredLine = "1 ligne après le contour ignorée (ligne %s)";
+inline constexpr std::string_view IgnoredLines = "%s lignes après le contour ignorées, à partir de la ligne %s";
+// surface, count
+inline constexpr std::string_view FewPoints =
+    "%s n'a que %s points, moins de 20 : alpha0 et cm0 en dépendent davantage";
+inline constexpr std::string_view UpperCapital = "L'extrados";
+inline constexpr std::string_view LowerCapital = "L'intrados";
+// percent of the chord
+inline constexpr std::string_view ThickTrailingEdge =
+    "Bord de fuite épais (%s % de la corde, plus de 1 %) : la théorie du profil mince y est un guide peu "
+    "sûr";
+inline constexpr std::string_view ThickSectionNote =
+    "Profil épais (%s % de la corde, plus de 25 %) : la théorie du profil mince y est un guide peu sûr";
+// chord angle, alpha0 from the file's x axis
+inline constexpr std::string_view Chord =
+    "Corde (du bord de fuite au point le plus éloigné, comme la prend un incidencemètre) : %s° par "
+    "rapport à l'axe x du fichier, positif bord d'attaque relevé ; Alpha 0 rapporté à cet axe : %s°";
+
 // The entry added to the catalogue.
 inline constexpr std::string_view NameEmpty = "Le profil doit avoir un nom";
 inline constexpr std::string_view NameSemicolon =
     "Le nom « %s » contient « ; », qui sépare les champs du catalogue : choisissez un autre nom";
+inline constexpr std::string_view NameControl =
+    "Le nom « %s » contient un caractère de contrôle : choisissez un autre nom";
 inline constexpr std::string_view NameTaken =
     "Le profil « %s » est déjà dans le catalogue : choisissez un autre nom";
 // field, text
 inline constexpr std::string_view ValueMissing = "%s : une valeur est attendue";
 inline constexpr std::string_view ValueNotANumber = "%s : « %s » n'est pas un nombre";
+inline constexpr std::string_view CzMaxNotPositive = "cZ max : « %s » doit être plus grand que 0";
 inline constexpr std::string_view Alpha0Field = "Alpha 0";
 inline constexpr std::string_view Cm0Field = "cMo";
 inline constexpr std::string_view CzMaxField = "cZ max";

@@ -59,6 +59,10 @@ Values Analyse(const Surfaces& surfaces) {
     Values v;
     v.alpha0Deg = -i0 / pi * 180 / pi;
     v.cm0 = pi / 4 * (2 / pi * i2 - 2 / pi * i1);
+    // Turning the chord nose up by some angle makes the same attitude that much more incidence.
+    v.chordAngleDeg = surfaces.chordAngleDeg;
+    v.alpha0AxisDeg = v.alpha0Deg - surfaces.chordAngleDeg;
+    v.trailingEdgeGap = surfaces.trailingEdgeGap;
 
     // Thickness and camber at every station and on a fine cosine grid between them.
     std::vector<double> probes = stations;

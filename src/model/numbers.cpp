@@ -152,4 +152,13 @@ std::optional<int> WholeNumber(std::string_view text) {
     return static_cast<int>(value);
 }
 
+std::string WithDecimalPoint(std::string_view text) {
+    std::string out(text);
+    const auto comma = out.find(',');
+    if (comma != std::string::npos && out.find(',', comma + 1) == std::string::npos &&
+        out.find('.') == std::string::npos)
+        out[comma] = '.';
+    return out;
+}
+
 }  // namespace model

@@ -23,6 +23,11 @@ std::optional<double> StrictNumber(std::string_view text);
 bool IsNumber(std::string_view text);
 bool IsNonZeroNumber(std::string_view text);
 
+// A number typed in a tool window, where a French keyboard gives "," as decimal separator: the text
+// with its one "," read as "." when it holds no "." ("110,5" gives "110.5"), otherwise as it is. The
+// grids and files keep "." alone.
+std::string WithDecimalPoint(std::string_view text);
+
 // Throws aero::Error "'text' n'est pas une valeur en virgule flottante correcte".
 double TextToReal(std::string_view text);
 

@@ -19,14 +19,16 @@ struct Xy {
 
 struct Naca {
     double m, p, t;  // camber, its position, thickness: "2412" gives 0.02, 0.4, 0.12
+    double bluntTe = 0;  // thickness added in proportion to x: the trailing edge that much thicker
     explicit Naca(int digits)
         : m((digits / 1000) / 100.0), p(((digits / 100) % 10) / 10.0), t((digits % 100) / 100.0) {}
 
     // The upper and lower points at chord station x of the formulas' own frame.
     std::pair<Xy, Xy> at(double x) const {
         const double yt = 5 * t *
-                          (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-                           0.1015 * x * x * x * x);
+                              (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+                               0.1015 * x * x * x * x) +
+                          bluntTe / 2 * x;
         double yc = 0, slope = 0;
         if (m > 0 && x < p) {
             yc = m / (p * p) * (2 * p * x - x * x);
