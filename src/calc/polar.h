@@ -46,8 +46,9 @@ struct Polar {
 using PolarRun = std::function<void(const model::PanelTable& wing, const model::PanelTable& stab,
                                     RunControls& controls, Results& results, RunValues& values)>;
 
-// Most positions a polar runs: a few hundred points draw a smooth curve, and a range as wide as an
-// int's must neither hang the program nor exhaust its memory.
+// Most positions a polar spreads over the range, the slider's own then making at most one more: a
+// few hundred points draw a smooth curve, and a range as wide as an int's must neither hang the
+// program nor exhaust its memory.
 inline constexpr int MaxPolarPositions = 400;
 
 // The positions a polar runs, in order: every one from `slider.Min` to `slider.Max` when they are
