@@ -45,8 +45,12 @@ std::vector<int> PolarPositions(const ScrollBar& slider) {
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run) {
     Polar polar;
+    // Each position starts from the inputs; their report is not needed, and copying its nineteen
+    // lines at every position would cost more than the run.
+    PlainControls start = inputs;
+    start.report.clear();
     for (const int position : PolarPositions(inputs.liftSlider)) {
-        PlainControls controls = inputs;
+        PlainControls controls = start;
         controls.liftSlider.Position = position;
         Results results;
         RunValues values;

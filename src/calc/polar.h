@@ -42,7 +42,7 @@ struct Polar {
     std::optional<std::size_t> minSink;    // smallest sink rate, the first of equals
 };
 
-// The computation run, replaceable to make chosen positions fail.
+// The computation run, replaceable to make chosen positions fail or to run the texts and report too.
 using PolarRun = std::function<void(const model::PanelTable& wing, const model::PanelTable& stab,
                                     RunControls& controls, Results& results, RunValues& values)>;
 
@@ -59,7 +59,7 @@ std::vector<int> PolarPositions(const ScrollBar& slider);
 // Runs the computation at every position PolarPositions gives for the lift slider as `inputs` hold
 // it (the range of the last computation). `inputs` itself is left as it is.
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
-                   const PolarRun& run = RunComputation);
+                   const PolarRun& run = RunValuesOnly);
 
 // Indices of the largest glide ratio and of the smallest sink rate, the first of equals.
 std::optional<std::size_t> BestGlideIndex(const std::vector<PolarPoint>& points);

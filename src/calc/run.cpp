@@ -157,7 +157,7 @@ void evaluateTrim(Real cz, bool first, const Airfoil& airfoil, RunControls& cont
     t.LongitudinalDihedral = (Real(t.WingAlpha) - t.StabSetting).value();
 }
 
-void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunValues& v) {
+void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunValues& v, bool texts) {
     Performance& p = v.performance;
     Trim& t = v.trim;
 
@@ -168,14 +168,16 @@ void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunVa
     controls.setLiftSliderMax(aero::roundHalfEvenToInt(Real(100) * p.ProfileCzMax));
     controls.setLiftSliderMin(10);
     p.ProfileCz = (Real(controls.liftSliderPosition()) / 100).value();
-    controls.setResultText(ResultText::LcZ, liftText(p));
+    if (texts) controls.setResultText(ResultText::LcZ, liftText(p));
 
     const Airfoil airfoil{p.ProfileAlpha0, p.ProfileCm0};
     evaluateTrim(p.ProfileCz, true, airfoil, controls, r, g, t);
 
-    controls.setResultText(ResultText::LCdGpc, FormatGeneral(r.CgPct, 2) + " %");
-    controls.setResultText(ResultText::EVe, dihedralText(t));
-    controls.setResultText(ResultText::ETas, speedText(t));
+    if (texts) {
+        controls.setResultText(ResultText::LCdGpc, FormatGeneral(r.CgPct, 2) + " %");
+        controls.setResultText(ResultText::EVe, dihedralText(t));
+        controls.setResultText(ResultText::ETas, speedText(t));
+    }
 
     p.MeanReynolds = aero::ReynoldsNumber((Real(0.001) * r.WingMeanChord).value(), t.TrueAirSpeed);
     p.WingProfileCd = aero::ReynoldsDragCorrection(aero::ProfileDrag(t.WingCz), p.MeanReynolds, ReynoldsReference);
@@ -183,7 +185,8 @@ void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunVa
     p.TotalCd = aero::TotalDrag(p.WingCd, g.WingArea, g.StabArea);
     p.GlideRatio = ((Real(t.StabCz) * g.StabArea / g.WingArea + t.WingCz) / p.TotalCd).value();
 
-    controls.setResultText(ResultText::EFinesse, "Finesse voilure: " + FormatGeneral(p.GlideRatio, 3));
+    if (texts) controls.setResultText(ResultText::EFinesse, "Finesse voilure: " + FormatGeneral(p.GlideRatio, 3));
+    // The gauge stays in a run without texts: a glide ratio beyond a 64-bit integer fails the run here.
     controls.setGaugePosition(
         static_cast<int>(std::clamp<std::int64_t>(aero::roundHalfEven(p.GlideRatio), GaugeMin, GaugeMax)));
 
@@ -230,15 +233,26 @@ std::vector<std::string> reportLines(RunControls& controls, const Results& r, co
     };
 }
 
+void run(const PanelTable& wing, const PanelTable& stab, RunControls& controls, Results& results,
+         RunValues& values, bool texts) {
+    values = RunValues{};
+    controls.beginRun();
+    geometryStage(wing, stab, controls, results, values.geometry);
+    trimStage(controls, results, values.geometry, values, texts);
+    if (!texts) return;
+    for (const std::string& line : reportLines(controls, results, values)) controls.appendReportLine(line);
+}
+
 }  // namespace
 
 void RunComputation(const PanelTable& wing, const PanelTable& stab, RunControls& controls, Results& results,
                     RunValues& values) {
-    values = RunValues{};
-    controls.beginRun();
-    geometryStage(wing, stab, controls, results, values.geometry);
-    trimStage(controls, results, values.geometry, values);
-    for (const std::string& line : reportLines(controls, results, values)) controls.appendReportLine(line);
+    run(wing, stab, controls, results, values, true);
+}
+
+void RunValuesOnly(const PanelTable& wing, const PanelTable& stab, RunControls& controls, Results& results,
+                   RunValues& values) {
+    run(wing, stab, controls, results, values, false);
 }
 
 }  // namespace calc

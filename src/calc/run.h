@@ -67,4 +67,11 @@ inline constexpr int GaugeMax = 30;
 void RunComputation(const model::PanelTable& wing, const model::PanelTable& stab, RunControls& controls,
                     Results& results, RunValues& values);
 
+// The same run without the five result texts and the report, for the speed polar's hundreds of
+// positions: the same values, the same writes to the sliders, the mass and the gauge, and the same
+// failure at the same step (neither the texts nor the report can fail on the finite values a run
+// gives).
+void RunValuesOnly(const model::PanelTable& wing, const model::PanelTable& stab, RunControls& controls,
+                   Results& results, RunValues& values);
+
 }  // namespace calc

@@ -27,9 +27,39 @@ std::string_view takeDigits(std::string_view text, std::size_t& at) {
     return text.substr(start, at - start);
 }
 
+// The usual short texts ("1000", "-0.07", "1.2e3"): at most 15 significant digits and a power of
+// ten up to 22 are both exact doubles, so one multiplication or division rounds exactly as the
+// general conversion does. Nothing when the text is not such a one.
+std::optional<double> shortDecimal(const Decimal& d) {
+    constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int MaxPower = 22;
+    if (d.expDigits.size() > 3 || d.fracDigits.size() > 40) return std::nullopt;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    for (const std::string_view part : {d.intDigits, d.fracDigits}) {
+        for (const char c : part) {
+            if (significant == 0 && c == '0') continue;
+            if (++significant > 15) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    int exponent = 0;
+    for (const char c : d.expDigits) exponent = exponent * 10 + (c - '0');
+    if (d.expNegative) exponent = -exponent;
+    exponent -= static_cast<int>(d.fracDigits.size());
+    double value = static_cast<double>(mantissa);
+    if (mantissa != 0) {
+        if (exponent < -MaxPower || exponent > MaxPower) return std::nullopt;
+        value = exponent < 0 ? value / Powers[-exponent] : value * Powers[exponent];
+    }
+    return d.negative ? -value : value;
+}
+
 // The double nearest to the decimal, or nothing when it is too large for a double. Values too small
 // become 0 or subnormal. Works for any number of digits and any exponent length.
 std::optional<double> toDouble(const Decimal& d) {
+    if (const auto value = shortDecimal(d)) return value;
     // Significant digits without leading zeros, and the power of ten of the first of them.
     std::string digits;
     digits.reserve(d.intDigits.size() + d.fracDigits.size());

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/panel_tables.h"
 #include "aero/error.h"
@@ -90,6 +94,114 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_EQ(polar.skipReasons,
               std::vector<std::string>{"'x' n'est pas une valeur en virgule flottante correcte"});
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
+}
+
+// The polar runs each position without texts and report. Whatever the inputs, that must give what
+// the whole run gives: the same values, the same writes, the same failures with the same messages.
+struct PolarCase {
+    const char* name;
+    std::function<void(PlainControls&)> change;
+};
+
+std::vector<PolarCase> polarCases() {
+    return {
+        {"the example", [](PlainControls&) {}},
+        {"T tail", [](PlainControls& c) { c.tail = calc::TailType::T; }},
+        {"V tail", [](PlainControls& c) { c.tail = calc::TailType::V; }},
+        {"V tail without an angle", [](PlainControls& c) { c.tail = calc::TailType::V, c.vAngle = "?"; }},
+        {"empty mass, filled with 1", [](PlainControls& c) { c.mass = ""; }},
+        {"mass 0: every balance fails", [](PlainControls& c) { c.mass = "0"; }},
+        {"mass not a number", [](PlainControls& c) { c.mass = "x"; }},
+        {"distance not a number", [](PlainControls& c) { c.distance = "9OO"; }},
+        {"CG far back", [](PlainControls& c) { c.cgSlider.Position = 0; }},
+        // The pressure centre overflows below a cz of about 1.1: the first part of the range fails.
+        {"huge cm0", [](PlainControls& c) { c.profile = {{"M", "-3", "-1e306", "3"}}; }},
+        {"czmax 1e6", [](PlainControls& c) { c.profile = {{"H", "-3", "-0.07", "1e6"}}; }},
+        {"czmax below the slider's minimum", [](PlainControls& c) { c.profile = {{"L", "-3", "-0.07", "0.05"}}; }},
+    };
+}
+
+void expectSameValues(const calc::RunValues& fast, const calc::RunValues& full) {
+    const auto same = [](const auto& a, const auto& b) {
+        std::vector<std::pair<std::string, double>> expected;
+        forEachValue(b, [&](const char* name, double v) { expected.emplace_back(name, v); });
+        std::size_t i = 0;
+        forEachValue(a, [&](const char* name, double v) {
+            SCOPED_TRACE(name);
+            ASSERT_LT(i, expected.size());
+            EXPECT_EQ(name, expected[i].first);
+            EXPECT_EQ(v, expected[i++].second);
+        });
+    };
+    same(fast.geometry, full.geometry);
+    same(fast.trim, full.trim);
+    same(fast.secondTrim, full.secondTrim);
+    same(fast.performance, full.performance);
+}
+
+TEST_F(ExampleGlider, APositionRunWithoutTextsGivesTheWholeRunsValues) {
+    const auto attempt = [this](const calc::PolarRun& run, PlainControls& controls, calc::Results& results,
+                                calc::RunValues& values) -> std::string {
+        try {
+            run(wing, stab, controls, results, values);
+        } catch (const aero::Error& e) {
+            return e.what();
+        }
+        return "";
+    };
+    for (const PolarCase& c : polarCases()) {
+        for (const int position : {10, 70, 300}) {
+            SCOPED_TRACE(std::string(c.name) + ", position " + std::to_string(position));
+            PlainControls start = inputs;
+            c.change(start);
+            start.liftSlider.Position = position;
+            PlainControls full = start;
+            PlainControls fast = start;
+            calc::Results fullResults, fastResults;
+            calc::RunValues fullValues, fastValues;
+            EXPECT_EQ(attempt(calc::RunValuesOnly, fast, fastResults, fastValues),
+                      attempt(calc::RunComputation, full, fullResults, fullValues));
+            const auto resultsOf = [](const calc::Results& r) {
+                std::vector<double> v;
+                forEachValue(r, [&v](const char*, double x) { v.push_back(x); });
+                return v;
+            };
+            EXPECT_EQ(resultsOf(fastResults), resultsOf(fullResults));
+            expectSameValues(fastValues, fullValues);
+            EXPECT_EQ(fast.liftSlider, full.liftSlider);
+            EXPECT_EQ(fast.mass, full.mass);
+            EXPECT_EQ(fast.gauge, full.gauge);
+            EXPECT_EQ(fast.runControlsEnabled, full.runControlsEnabled);
+            // Only the texts and the report are left as they were.
+            EXPECT_EQ(fast.texts, start.texts);
+            EXPECT_TRUE(fast.report.empty());
+        }
+    }
+}
+
+TEST_F(ExampleGlider, APolarWithoutTextsIsTheWholeRunsPolar) {
+    for (const PolarCase& c : polarCases()) {
+        SCOPED_TRACE(c.name);
+        PlainControls controls = inputs;
+        c.change(controls);
+        const calc::Polar fast = calc::ComputePolar(wing, stab, controls);
+        const calc::Polar full = calc::ComputePolar(wing, stab, controls, calc::RunComputation);
+        ASSERT_EQ(fast.points.size(), full.points.size());
+        for (std::size_t i = 0; i < fast.points.size(); ++i) {
+            SCOPED_TRACE(full.points[i].position);
+            EXPECT_EQ(fast.points[i].position, full.points[i].position);
+            EXPECT_EQ(fast.points[i].cz, full.points[i].cz);
+            EXPECT_EQ(fast.points[i].speedKmh, full.points[i].speedKmh);
+            EXPECT_EQ(fast.points[i].sinkMs, full.points[i].sinkMs);
+            EXPECT_EQ(fast.points[i].glideRatio, full.points[i].glideRatio);
+            EXPECT_EQ(fast.points[i].dihedralDeg, full.points[i].dihedralDeg);
+        }
+        EXPECT_EQ(fast.skipped, full.skipped);
+        EXPECT_EQ(fast.skipReasons, full.skipReasons);
+        EXPECT_EQ(fast.current, full.current);
+        EXPECT_EQ(fast.bestGlide, full.bestGlide);
+        EXPECT_EQ(fast.minSink, full.minSink);
+    }
 }
 
 TEST(PolarPositions, AFewHundredEvenlySpreadWhateverTheRange) {

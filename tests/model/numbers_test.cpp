@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "aero/error.h"
 
@@ -94,6 +99,47 @@ TEST(NumberGrammar, ValuesAreCorrectlyRounded) {
     // A long tail of digits beyond any double's precision still decides a halfway case.
     EXPECT_EQ(TextToReal("9007199254740993" + std::string(900, '0') + "1e-901"), 9007199254740994.0);
     EXPECT_EQ(TextToReal("9007199254740993" + std::string(900, '0') + "e-900"), 9007199254740992.0);
+}
+
+// Short texts take a quicker road than long ones; both must give the double the C++ library's
+// correctly rounded conversion gives, on the edges of that road and on many random texts.
+TEST(NumberGrammar, ShortAndLongTextsRoundAlike) {
+    const auto reference = [](const std::string& text) {
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+        return value;
+    };
+    const auto same = [&](const std::string& text) {
+        SCOPED_TRACE(text);
+        const double value = TextToReal(text);
+        const double expected = reference(text);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(StrictNumber(text), expected);
+    };
+    for (const char* text : {
+             "999999999999999",         // 15 digits: the most the quick road takes
+             "9999999999999999",        // 16
+             "9007199254740993",        // 2^53 + 1 is no double: ties to even
+             "0.000000000000000000001",  // 1e-21
+             "1e22", "1e23", "1e-22", "1e-23",
+             "123456789012345e22", "123456789012345e-22", "0.123456789012345e-7",
+             "-0.0", "-0", "0e400", "0.07", "-0.07", "1.2", "3.3", "0.3", "1e-5", "25e-1",
+             "000000000000000000000000000012.5000000000000000000000000000",
+         })
+        same(text);
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<std::uint64_t> mantissa(0, 999'999'999'999'999'999);
+    std::uniform_int_distribution<int> cut(0, 19);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        // Digits with the point somewhere among them, and an exponent now and then.
+        std::string digits = std::to_string(mantissa(random) >> cut(random) * 3);
+        digits.insert(std::min<std::size_t>(cut(random), digits.size()), ".");
+        if (i % 3 == 0) digits += "e" + std::to_string(exponent(random));
+        same((i % 2 ? "-" : "") + digits);
+    }
 }
 
 TEST(NumberGrammar, ConversionErrorQuotesTheText) {
