@@ -172,6 +172,10 @@ void MainWindow::BCalculClick() {
     computed_ = true;
 }
 
+bool MainWindow::fitForTools() const {
+    return computed_ && calc::ResultsFitForTools(wingPanels_, results_, values_);
+}
+
 void MainWindow::BTraceClick() {
     PGraph->show();
     plan_.BTraceClick(wingPanels_, stabPanels_, results_, str(E_BaBa->text()));

@@ -170,6 +170,9 @@ private:
     calc::RunValues values_;
     view::Plan plan_;
     bool computed_ = false;  // a computation ran to its end since start-up or the last New
+    // The polar, the template and the ballast start from the last computation: it must have had a
+    // wing panel and give finite values.
+    bool fitForTools() const;
     std::size_t legendShown_ = 0;
     std::size_t foyerLegendShown_ = 0;
     QSet<int> keysDown_;

@@ -141,7 +141,7 @@ void MainWindow::MAfFichClick() {
 }
 
 void MainWindow::MPolaireClick() {
-    if (!computed_) {
+    if (!fitForTools()) {
         dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
         return;
     }
@@ -154,7 +154,7 @@ void MainWindow::MPolaireClick() {
 }
 
 void MainWindow::MGabaritClick() {
-    if (!computed_) {
+    if (!fitForTools()) {
         dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
         return;
     }
@@ -177,7 +177,7 @@ void MainWindow::MLestClick() {
         ballast_ = new BallastDialog(
             [this] {
                 return BallastDialog::Context{
-                    str(E_Masse->text()), computed_ ? std::optional<double>(results_.CgMm) : std::nullopt};
+                    str(E_Masse->text()), fitForTools() ? std::optional<double>(results_.CgMm) : std::nullopt};
             },
             this);
         GiveKeyboardBackOnHide(ballast_);
@@ -201,7 +201,7 @@ void MainWindow::MAileVolanteClick() {
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
     if (polar_ && polar_->widget()->isVisible()) {
-        if (computed_)
+        if (fitForTools())
             polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
         else
             polar_->widget()->hide();  // the model it showed is gone

@@ -1,6 +1,7 @@
 #include "calc/run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "aero/aero.h"
@@ -253,6 +254,18 @@ void RunComputation(const PanelTable& wing, const PanelTable& stab, RunControls&
 void RunValuesOnly(const PanelTable& wing, const PanelTable& stab, RunControls& controls, Results& results,
                    RunValues& values) {
     run(wing, stab, controls, results, values, false);
+}
+
+bool ResultsFitForTools(const PanelTable& wing, const Results& results, const RunValues& values) {
+    if (wing.count() < 1) return false;
+    bool finite = true;
+    auto check = [&finite](const char*, double v) { finite = finite && std::isfinite(v); };
+    forEachValue(results, check);
+    forEachValue(values.geometry, check);
+    forEachValue(values.trim, check);
+    forEachValue(values.secondTrim, check);
+    forEachValue(values.performance, check);
+    return finite;
 }
 
 }  // namespace calc

@@ -74,4 +74,9 @@ void RunComputation(const model::PanelTable& wing, const model::PanelTable& stab
 void RunValuesOnly(const model::PanelTable& wing, const model::PanelTable& stab, RunControls& controls,
                    Results& results, RunValues& values);
 
+// Whether the tools that start from the computed model (speed polar, 1:1 template, ballast) may use
+// a run's results: the run had at least one wing panel, and every value it worked out is finite. An
+// empty wing computes on its substitutes and gives nonsense (30,000 km/h, a CG at 0 mm).
+bool ResultsFitForTools(const model::PanelTable& wing, const Results& results, const RunValues& values);
+
 }  // namespace calc

@@ -2,13 +2,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include "app/ballast_dialog.h"
+#include "app/panel_grid.h"
 #include "app/polar_window.h"
 #include "app/texts.h"
 #include "calc/ballast.h"
+#include "calc/polar.h"
+#include "view/template.h"
 #include "window_fixture.h"
 
 using testing_app::Window;
@@ -83,6 +87,61 @@ private slots:
         w.trigger("MGabarit");
         QCOMPARE(w.dialogs().errors.size(), 1);
         QVERIFY(w.dialogs().errors[0].text.startsWith(QStringLiteral("Erreur d'écriture : ")));
+    }
+
+    // A computation on an empty wing runs on substitutes: the three tools that start from the computed
+    // model refuse it as they refuse no computation at all.
+    void toolsRefuseAComputationWithoutAWingPanel_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stab T at start") << "T";
+        QTest::newRow("New, then Stab V") << "new V";
+        QTest::newRow("a tail panel only, then its OK") << "tail";
+        QTest::newRow("the example, then New, then Stab T") << "example new T";
+    }
+    void toolsRefuseAComputationWithoutAWingPanel() {
+        QFETCH(QString, how);
+        Window w;
+        if (how.contains(QLatin1String("example"))) w.enterWorkedExample();
+        if (how.contains(QLatin1String("new"))) w.trigger("MenuNouveau");
+        if (how.endsWith(QLatin1Char('T'))) QTest::mouseClick(w.find<QRadioButton>("RBStabT"), Qt::LeftButton);
+        if (how.endsWith(QLatin1Char('V'))) QTest::mouseClick(w.find<QRadioButton>("RBStabV"), Qt::LeftButton);
+        if (how == QLatin1String("tail")) {
+            w.typeCell("GStab", 1, 1, QStringLiteral("300"));
+            w.typeCell("GStab", 2, 1, QStringLiteral("120"));
+            w.typeCell("GStab", 3, 1, QStringLiteral("90"));
+            w.typeCell("GStab", 4, 1, QStringLiteral("20"));
+            w.click("BFinS");
+        }
+        QVERIFY(w.dialogs().errors.isEmpty());
+        QVERIFY(w.find<QWidget>("PGraph")->isVisible());  // a computation did run
+        QCOMPARE(w.window().wingPanels().count(), 0);
+
+        w.trigger("MPolaire");
+        w.trigger("MGabarit");
+        QCOMPARE(w.dialogs().messages.size(), 2);
+        QCOMPARE(w.dialogs().messages[0].text, app::qt(calc::msg::PolarNeedsComputation));
+        QCOMPARE(w.dialogs().messages[1].text, app::qt(view::msg::TemplateNeedsComputation));
+        auto* polar = w.window().findChild<app::PolarWindow*>();
+        QVERIFY(!polar || !polar->isVisible());
+        QCOMPARE(w.dialogs().folders.size(), 0);  // no save dialog asked
+        w.trigger("MLest");
+        auto* dialog = w.window().findChild<app::BallastDialog*>();
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LLest"))->text(), app::qt(calc::msg::BallastNoTarget));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("LCdGVise"))->text(), QStringLiteral("-"));
+    }
+
+    // An open polar closes when the model it showed loses its wing.
+    void openPolarClosesWhenTheWingIsGone() {
+        Window w;
+        w.enterWorkedExample();
+        w.trigger("MPolaire");
+        auto* polar = w.window().findChild<app::PolarWindow*>();
+        QVERIFY(polar && polar->isVisible());
+        for (int c = 1; c <= 4; ++c)
+            for (int r = 1; r <= 2; ++r) w.find<app::PanelGridWidget>("GAile")->setText(c, r, QString());
+        w.click("BFinS");  // reads the emptied wing grid
+        QVERIFY(!polar->isVisible());
+        QVERIFY(w.dialogs().messages.isEmpty());
     }
 
     void ballastFollowsItsFieldsTheMassAndTheComputation() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "../support/panel_tables.h"
 #include "aero/error.h"
@@ -328,6 +329,40 @@ TEST(Computation, NoInfinityOrNanReachesAResult) {
         calc::forEachValue(values.performance, [&](const char* name, double v) {
             EXPECT_TRUE(std::isfinite(v)) << name << " " << x;
         });
+    }
+}
+
+// The tools refuse a run without a wing panel, and a run with any value that is not finite.
+TEST_F(WorkedExample, ResultsFitForToolsOnlyWithAWingAndFiniteValues) {
+    run();
+    EXPECT_TRUE(calc::ResultsFitForTools(wing, results, values));
+
+    const PanelTable emptyWing;
+    run();
+    EXPECT_FALSE(calc::ResultsFitForTools(emptyWing, results, values));
+    // What "Stab T" on an empty window computes: a run that succeeds on the substitutes.
+    calc::RunComputation(emptyWing, PanelTable{}, controls, results, values);
+    EXPECT_FALSE(calc::ResultsFitForTools(emptyWing, results, values));
+
+    struct Spoil {
+        const char* what;
+        std::function<void(calc::Results&, calc::RunValues&)> spoil;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Spoil spoils[] = {
+        {"CG in mm", [&](calc::Results& r, calc::RunValues&) { r.CgMm = nan; }},
+        {"wing span", [&](calc::Results& r, calc::RunValues&) { r.WingSpan = inf; }},
+        {"tail lever", [&](calc::Results&, calc::RunValues& v) { v.geometry.TailLever = -inf; }},
+        {"airspeed", [&](calc::Results&, calc::RunValues& v) { v.trim.TrueAirSpeed = inf; }},
+        {"second balance", [&](calc::Results&, calc::RunValues& v) { v.secondTrim.StabLift = nan; }},
+        {"glide ratio", [&](calc::Results&, calc::RunValues& v) { v.performance.GlideRatio = nan; }},
+    };
+    for (const Spoil& s : spoils) {
+        SCOPED_TRACE(s.what);
+        run();
+        s.spoil(results, values);
+        EXPECT_FALSE(calc::ResultsFitForTools(wing, results, values));
     }
 }
 
