@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "aero/error.h"
+#include "catalogue/airfoil_entry.h"
 #include "model/numbers.h"
 
 #ifndef TARVIK_VERSION
@@ -54,8 +55,17 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
                    "au lieu d'un rapport, la ligne du catalogue d'un profil calculée depuis ses coordonnées "
                    "(Selig ou Lednicer) ; avec --json, ses valeurs, son épaisseur et sa cambrure")
         ->type_name("FILE.dat");
-    app.add_option("--czmax", o.czMax, "le cZ max à mettre dans la ligne de --airfoil (par défaut : aucun)")
+    app.add_option("--czmax", o.czMax,
+                   "le cZ max à mettre dans la ligne de --airfoil, plus grand que 0 (par défaut : aucun)")
         ->type_name("X");
+    app.add_option("--name", o.airfoilName,
+                   "le nom à mettre dans la ligne de --airfoil (par défaut : celui du fichier, « ; » "
+                   "remplacé par « , »)")
+        ->type_name("NAME");
+    app.add_option("--add-to", o.addTo,
+                   "ajoute la ligne de --airfoil au catalogue FILE comme la fenêtre (Windows-1252, CR LF, "
+                   "octets existants gardés, rien d'écrit en cas de refus) ; demande --czmax")
+        ->type_name("FILE.cmo");
     app.add_flag("--flying-wing", o.flyingWing,
                  "aile volante : foyer, C.G. pour la marge statique, vrillage de Panknin, au lieu du "
                  "rapport ; le modèle n'a pas besoin de stabilisateur");
@@ -103,10 +113,18 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
     if (o.json && o.polar) return std::string(msg::JsonOrPolar);
     if (o.czMax && !o.airfoilPath) return std::string(msg::CzMaxWithoutAirfoil);
     if (o.czMax && !model::IsNumber(*o.czMax)) return fail(msg::BadCzMax, *o.czMax);
+    if (o.czMax && catalogue::airfoil::CzMaxRefusal(*o.czMax)) return fail(msg::CzMaxNotPositive, *o.czMax);
+    if (!o.airfoilPath)
+        for (const char* name : {"--name", "--add-to"})
+            if (app.get_option(name)->count() > 0) return fail(msg::AirfoilOnly, name);
     if (o.airfoilPath) {
         if (!o.modelPaths.empty() || o.polar || o.svgPath || o.templatePath || o.cataloguePath ||
-            o.cgPosition || o.czPosition)
+            o.cgPosition || o.czPosition || o.flyingWing)
             return std::string(msg::AirfoilAlone);
+        for (const char* name : {"--margin", "--cl", "--root-airfoil", "--tip-airfoil"})
+            if (app.get_option(name)->count() > 0) return std::string(msg::AirfoilAlone);
+        if (o.addTo && *o.addTo == StandardStream) return std::string(msg::AddToStandardOutput);
+        if (o.addTo && !o.czMax) return std::string(msg::AddToWithoutCzMax);
         return {};
     }
     if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
@@ -212,7 +230,8 @@ std::string HelpText() {
            "             par ligne, chaque valeur par nom)\n"
            "  --svg      SVG de 489 × 433 ; --template : PDF, pages A4 à l'échelle 1:1\n"
            "  --airfoil  la ligne du catalogue nom;alpha0;cm0;czmax; (avec --json : les valeurs,\n"
-           "             l'épaisseur et la cambrure, en fractions de la corde)\n"
+           "             l'épaisseur et la cambrure, en fractions de la corde) ; les remarques sur\n"
+           "             le fichier et l'angle de la corde sur la sortie d'erreur\n"
            "\nCodes de sortie :\n"
            "  0  fait\n"
            "  1  erreur de calcul (le message du programme sur la sortie d'erreur)\n"

@@ -43,7 +43,14 @@ inline constexpr std::string_view TemplateToTerminal =
 inline constexpr std::string_view BadCzMax = "--czmax attend un nombre, pas « %s »";
 inline constexpr std::string_view CzMaxWithoutAirfoil = "--czmax ne vaut qu'avec --airfoil";
 inline constexpr std::string_view AirfoilAlone =
-    "--airfoil ne va qu'avec --czmax et --json, sans modèle ni autre option";
+    "--airfoil ne va qu'avec --czmax, --name, --add-to et --json, sans modèle ni autre option";
+inline constexpr std::string_view CzMaxNotPositive = "--czmax attend un nombre plus grand que 0, pas « %s »";
+// %s is replaced by the option.
+inline constexpr std::string_view AirfoilOnly = "l'option %s ne vaut qu'avec --airfoil";
+inline constexpr std::string_view AddToWithoutCzMax =
+    "--add-to demande --czmax : chaque ligne du catalogue a son cZ max";
+inline constexpr std::string_view AddToStandardOutput =
+    "--add-to attend un fichier de catalogue ; pour la sortie standard, omettez --add-to";
 }  // namespace msg
 
 // "-" as a model, as an --svg or --template file: standard input or output.
@@ -59,6 +66,8 @@ struct Options {
     std::optional<std::string> templatePath;   // where to write the 1:1 template; "-": standard output
     std::optional<std::string> airfoilPath;    // a ".dat" file: its catalogue line instead of a report
     std::optional<std::string> czMax;          // the catalogue line's czmax, as typed
+    std::optional<std::string> airfoilName;    // the catalogue line's name instead of the file's
+    std::optional<std::string> addTo;          // the catalogue file the line is added to
     bool help = false;
     bool version = false;
     std::vector<std::string> modelPaths;  // "-": standard input

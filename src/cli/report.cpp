@@ -216,7 +216,9 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
             return ExitOk;
         }
         if (options.airfoilPath)
-            return RunAirfoil({*options.airfoilPath, options.czMax, options.json}, std::cin, out, err);
+            return RunAirfoil({*options.airfoilPath, options.czMax, options.json, options.airfoilName,
+                               options.addTo},
+                              std::cin, out, err);
         // The flying wing reads its models its own way: the wing and the airfoil, no computation.
         if (options.flyingWing)
             return RunFlyingWing({options.cataloguePath, options.modelPaths,
