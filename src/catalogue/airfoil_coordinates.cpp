@@ -9,6 +9,7 @@
 #include "aero/error.h"
 #include "catalogue/airfoil_messages.h"
 #include "catalogue/monotone_cubic.h"
+#include "model/chars.h"
 #include "model/text_file.h"
 
 namespace catalogue::airfoil {
@@ -84,7 +85,7 @@ double number(std::string_view token, int line) {
     if (digits.empty() || (plus && digits.front() == '-'))
         refuse(msg::NotANumber, {lineText(line), shown(token)});
     double value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, ec] = model::ParseDouble(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
         refuse(msg::NotANumber, {lineText(line), shown(token)});
     if (ec == std::errc::result_out_of_range) {
