@@ -12,6 +12,7 @@
 #include "catalogue/airfoil_entry.h"
 #include "catalogue/airfoil_messages.h"
 #include "catalogue/monotone_cubic.h"
+#include "model/chars.h"
 #include "model/text_file.h"
 
 namespace catalogue::airfoil {
@@ -87,7 +88,7 @@ std::optional<double> parsed(std::string_view token) {
     const std::string_view digits = plus ? token.substr(1) : token;
     if (digits.empty() || (plus && digits.front() == '-')) return std::nullopt;
     double value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, ec] = model::ParseDouble(digits.data(), digits.data() + digits.size(), value);
     if (end != digits.data() + digits.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {

@@ -7,6 +7,7 @@
 #include "aero/error.h"
 #include "catalogue/airfoil_coordinates.h"
 #include "catalogue/airfoil_messages.h"
+#include "model/chars.h"
 #include "model/numbers.h"
 #include "model/text_file.h"
 
@@ -16,7 +17,7 @@ namespace catalogue::airfoil {
 // which the catalogue does not read.
 std::string RoundedText(double value, int decimals) {
     char buffer[400];  // any double in fixed notation, with a few decimals
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    char* end = model::WriteFixed(buffer, buffer + sizeof buffer, value, decimals).ptr;
     std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();

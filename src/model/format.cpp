@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "aero/error.h"
+#include "model/chars.h"
 
 namespace model {
 
@@ -17,7 +18,7 @@ std::string FormatGeneral(double value, int n) {
 
     // 18 significant digits, exactly rounded: d.ddddddddddddddddde±x
     char sci[40];
-    const char* end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    const char* end = WriteScientific(sci, sci + sizeof sci, std::fabs(value), 17).ptr;
     char digits[18];
     digits[0] = sci[0];
     std::copy(sci + 2, sci + 19, digits + 1);

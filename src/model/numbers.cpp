@@ -6,6 +6,7 @@
 #include <string>
 
 #include "aero/error.h"
+#include "model/chars.h"
 
 namespace model {
 
@@ -93,7 +94,7 @@ std::optional<double> toDouble(const Decimal& d) {
     }
     std::string text = "0." + digits + "e" + std::to_string(scale);
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = ParseDouble(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
         if (scale > 0) return std::nullopt;
         value = 0;

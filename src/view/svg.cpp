@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <variant>
 
+#include "model/chars.h"
+
 namespace view {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 // Shortest text that reads back as the same double: "10", "10.5", "-0.5".
 std::string number(double v) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const auto result = model::WriteShortest(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
 }
 

@@ -1,0 +1,124 @@
+#pragma once
+// The window without a window: the two panel grids and their tables, the inputs and result fields as
+// plain values, the catalogue and the current airfoil, and what each of the window's handlers does
+// to them. The report command opens models through it; the web page drives it event by event and
+// only shows what it holds.
+//
+//   event (cell typed, OK, field typed, tail type, airfoil picked, slider moved, "1er Vol", Open,
+//   Nouveau) -> the window's handler on this state -> fields, gauge, report, drawing, message
+//
+// A handler that fails leaves its message in `message` and the state as far as it got, as the
+// window's error box does; the next event goes on from there.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/ballast.h"
+#include "calc/flying_wing.h"
+#include "calc/plain_controls.h"
+#include "calc/polar.h"
+#include "calc/values.h"
+#include "catalogue/airfoil_coordinates.h"
+#include "catalogue/catalogue.h"
+#include "files/model_file.h"
+#include "model/panels.h"
+#include "view/plan.h"
+
+namespace session {
+
+// Where "1er Vol", Open and Nouveau put the CG slider: a static margin of 7 % of the mean chord.
+inline constexpr int SafeCgPosition = files::OpenCgPosition;
+// The mass Nouveau puts in its field.
+inline constexpr std::string_view NewModelMass = "1000";
+
+// The start-up texts of the result fields, which a model no longer on screen gets back.
+void BlankResultTexts(calc::PlainControls& controls);
+
+class Session final : public files::OpenTarget {
+public:
+    // The state after start-up with this catalogue: labelled empty grids, the catalogue's current airfoil.
+    explicit Session(catalogue::Loaded loaded);
+
+    // files::OpenTarget, as the window's controls take a text set from code.
+    void setGliderName(const std::string& text) override { controls.gliderNameText = text; }
+    void setProfile(const catalogue::Choice& choice) override;
+    void setMassText(const std::string& text) override { controls.mass = text; }
+    void setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) override;
+    void setTailType(calc::TailType type, const std::string& vAngleText) override;
+    void setDistanceText(const std::string& text) override { controls.distance = text; }
+    void fullUpdate() override;
+    void setCgSliderPosition(int position) override;
+
+    // Moves the lift slider as a user would: a position that changes recomputes.
+    void setLiftSliderPosition(int position);
+
+    // True from the start of a computation run until it returns: still true after a run that threw,
+    // which tells a computation error from an error in reading the file.
+    bool inComputation() const { return computing_; }
+
+    // The user's events. Each clears `message` first and catches what the window's error box shows.
+    // A cell's text typed (columns 1 to 4, rows 1 to 5), checked as on a key release.
+    void typeCell(files::Surface surface, int column, int row, const std::string& text);
+    void pressOk(files::Surface surface);  // BFinA, BFinS
+    void typeGliderName(const std::string& text);
+    void typeMass(const std::string& text);
+    void typeDistance(const std::string& text);
+    void typeVAngle(const std::string& text);
+    void clickTailType(calc::TailType type);
+    void pickProfile(int index);  // an item of the airfoil list, from 0
+    void moveCgSlider(int position);
+    void moveLiftSlider(int position);
+    void firstFlight();  // "1er Vol"
+    void newModel();     // Fichier › Nouveau
+    // Fichier › Ouvrir on the file's bytes. A file that cannot be read (ending early, a tail angle
+    // that is no number) changes nothing; a model read whole whose computation fails stays on
+    // screen with its results blanked, as the window leaves it. True when the file's model is the one
+    // now on screen.
+    bool openModel(std::string_view bytes, std::string_view fileName);
+    // Fichier › Enregistrer: the file's bytes, or nothing and the message.
+    std::optional<std::string> saveModel();
+
+    // The tools, on the state as it stands; each gives its message when there is nothing to show.
+    std::optional<calc::Polar> polar();
+    calc::Ballast ballast(std::string_view measuredText, std::string_view placeText) const;
+    calc::FlyingWingOutcome flyingWing(std::string_view marginText, std::string_view liftText, int rootIndex,
+                                       int tipIndex) const;
+    // Outils › Importer un profil…: the airfoil read from a ".dat" file's bytes, or nothing and the message.
+    std::optional<catalogue::airfoil::Imported> readAirfoil(std::string_view datBytes);
+    // The user's entry added to the catalogue and made current as a pick in the list does; returns
+    // the catalogue's new bytes (every earlier byte kept), or nothing and the refusal in `message`.
+    std::optional<std::string> addAirfoil(const model::ProfileRecord& entry, std::string_view catalogueBytes);
+
+    model::PanelGrid wingGrid;  // GAile
+    model::PanelGrid stabGrid;  // GStab
+    model::PanelTable wingPanels;
+    model::PanelTable stabPanels;
+    calc::PlainControls controls;
+    calc::Results results;
+    calc::RunValues values;
+    view::Plan plan;  // I_Plan and its legends
+    catalogue::ProfileCatalogue catalogue;
+    std::string profileComboText = "Choix du Profil";  // CBProfils
+    bool vAngleEnabled = false;                        // E_AngleStab
+    bool wingOkEnabled = false;                        // BFinA
+    bool stabOkEnabled = false;                        // BFinS
+    bool drawingShown = false;                         // PGraph
+    // A computation ran since the model was last blanked: the polar, the template and the ballast
+    // need one.
+    bool computed = false;
+    // The last event's message, as the window's box shows it; empty when it showed none.
+    std::string message;
+    bool messageIsError = false;
+
+private:
+    void recompute();
+    void blankResults();
+    void clearModel();
+    void chooseProfile(int index);
+    template <class F>
+    void handle(F&& handler);
+    bool computing_ = false;
+};
+
+}  // namespace session

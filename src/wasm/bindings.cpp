@@ -1,0 +1,285 @@
+// The web page's module: a session per page, its events forwarded from JavaScript, its state handed
+// back as plain objects. Nothing here decides anything the session does not.
+//
+// Texts cross as UTF-8; file bytes (models in Windows-1252, catalogues, ".dat" files) cross as
+// Uint8Array both ways, so no byte is re-encoded on the way.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "catalogue/airfoil_entry.h"
+#include "catalogue/catalogue.h"
+#include "session/session.h"
+#include "session/units.h"
+#include "view/flying_wing_view.h"
+#include "view/svg.h"
+
+namespace {
+
+using emscripten::val;
+
+val bytesArray(const std::string& bytes) {
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
+        .call<val>("slice");
+}
+
+template <class Container>
+val textArray(const Container& texts) {
+    val out = val::array();
+    for (const std::string& text : texts) out.call<void>("push", text);
+    return out;
+}
+
+val sliderObject(const calc::ScrollBar& bar) {
+    val out = val::object();
+    out.set("min", bar.Min);
+    out.set("max", bar.Max);
+    out.set("position", bar.Position);
+    return out;
+}
+
+val gridRows(const model::PanelGrid& grid) {
+    val rows = val::array();
+    for (int r = 1; r <= model::MaxPanels; ++r) {
+        val row = val::array();
+        for (int c = 1; c <= 4; ++c) row.call<void>("push", grid.cell(c, r));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+val profileArray(const model::ProfileRecord& profile) {
+    val out = val::array();
+    for (const std::string& field : profile.text) out.call<void>("push", field);
+    return out;
+}
+
+files::Surface surfaceOf(int surface) { return surface == 0 ? files::Surface::Wing : files::Surface::Stab; }
+
+class WebSession {
+public:
+    explicit WebSession(const std::string& catalogueBytes) : s_(catalogue::ParseCatalogue(catalogueBytes)) {}
+
+    void typeCell(int surface, int column, int row, const std::string& text) {
+        s_.typeCell(surfaceOf(surface), column, row, text);
+    }
+    void pressOk(int surface) { s_.pressOk(surfaceOf(surface)); }
+    void typeGliderName(const std::string& text) { s_.typeGliderName(text); }
+    void typeMass(const std::string& text) { s_.typeMass(text); }
+    void typeDistance(const std::string& text) { s_.typeDistance(text); }
+    void typeVAngle(const std::string& text) { s_.typeVAngle(text); }
+    void clickTailType(int type) {
+        if (type >= 0 && type <= 2) s_.clickTailType(static_cast<calc::TailType>(type));
+    }
+    void pickProfile(int index) { s_.pickProfile(index); }
+    void moveCgSlider(int position) { s_.moveCgSlider(position); }
+    void moveLiftSlider(int position) { s_.moveLiftSlider(position); }
+    void firstFlight() { s_.firstFlight(); }
+    void newModel() { s_.newModel(); }
+    bool openModel(const std::string& bytes, const std::string& fileName) { return s_.openModel(bytes, fileName); }
+
+    val saveModel() {
+        const std::optional<std::string> bytes = s_.saveModel();
+        return bytes ? bytesArray(*bytes) : val::null();
+    }
+
+    // Everything the page shows of the main window.
+    val state() const {
+        const calc::PlainControls& c = s_.controls;
+        val out = val::object();
+        out.set("gliderName", c.gliderNameText);
+        out.set("mass", c.mass);
+        out.set("distance", c.distance);
+        out.set("vAngle", c.vAngle);
+        out.set("vAngleEnabled", s_.vAngleEnabled);
+        out.set("tail", static_cast<int>(c.tail));
+        out.set("wing", gridRows(s_.wingGrid));
+        out.set("stab", gridRows(s_.stabGrid));
+        out.set("wingOkEnabled", s_.wingOkEnabled);
+        out.set("stabOkEnabled", s_.stabOkEnabled);
+        out.set("cg", sliderObject(c.cgSlider));
+        out.set("lift", sliderObject(c.liftSlider));
+        val texts = val::object();
+        for (const calc::ResultText field : calc::AllResultTexts)
+            texts.set(std::string(calc::controlName(field)), c.text(field));
+        out.set("texts", texts);
+        out.set("gauge", c.gauge);
+        out.set("report", textArray(c.report));
+        out.set("runControlsEnabled", c.runControlsEnabled);
+        out.set("computed", s_.computed);
+        out.set("drawingShown", s_.drawingShown);
+        out.set("profileComboText", s_.profileComboText);
+        out.set("profile", profileArray(c.profile));
+        val names = val::array();
+        for (const model::ProfileRecord& p : s_.catalogue.profiles)
+            names.call<void>("push", p[model::ProfileRecord::Name]);
+        out.set("profiles", names);
+        out.set("message", s_.message);
+        out.set("messageIsError", s_.messageIsError);
+        return out;
+    }
+
+    // The planform as the window draws it, and its two legends' last lines.
+    val drawing() const {
+        val out = val::object();
+        out.set("svg", view::PlanSvg(s_.plan.picture()));
+        const auto& cg = s_.plan.MemoLegende();
+        const auto& np = s_.plan.MemoLegendeFoyer();
+        out.set("cgLegend", cg.empty() ? std::string() : cg.back());
+        out.set("foyerLegend", np.empty() ? std::string() : np.back());
+        return out;
+    }
+
+    // Every value of the last run, named as the report command's JSON names them.
+    val values() const {
+        val out = val::object();
+        const auto addTo = [](val& object) {
+            return [&object](std::string_view name, double value) { object.set(std::string(name), value); };
+        };
+        calc::forEachValue(s_.results, addTo(out));
+        calc::forEachValue(s_.values.geometry, addTo(out));
+        calc::forEachValue(s_.values.trim, addTo(out));
+        calc::forEachValue(s_.values.performance, addTo(out));
+        val second = val::object();
+        calc::forEachValue(s_.values.secondTrim, addTo(second));
+        out.set("secondTrim", second);
+        return out;
+    }
+
+    val polar() {
+        const std::optional<calc::Polar> polar = s_.polar();
+        if (!polar) return val::null();
+        val out = val::object();
+        val points = val::array();
+        for (const calc::PolarPoint& p : polar->points) {
+            val point = val::object();
+            point.set("position", p.position);
+            point.set("cz", p.cz);
+            point.set("speedKmh", p.speedKmh);
+            point.set("sinkMs", p.sinkMs);
+            point.set("glideRatio", p.glideRatio);
+            point.set("dihedralDeg", p.dihedralDeg);
+            points.call<void>("push", point);
+        }
+        out.set("points", points);
+        out.set("skipped", polar->skipped);
+        out.set("skipReasons", textArray(polar->skipReasons));
+        const auto index = [](const std::optional<std::size_t>& i) { return i ? val(static_cast<int>(*i)) : val::null(); };
+        out.set("current", index(polar->current));
+        out.set("bestGlide", index(polar->bestGlide));
+        out.set("minSink", index(polar->minSink));
+        return out;
+    }
+
+    val ballast(const std::string& measured, const std::string& place) const {
+        const calc::Ballast b = s_.ballast(measured, place);
+        val out = val::object();
+        out.set("grams", b.grams ? val(*b.grams) : val::null());
+        out.set("totalMass", b.totalMass ? val(*b.totalMass) : val::null());
+        out.set("message", b.message);
+        return out;
+    }
+
+    val flyingWing(const std::string& margin, const std::string& lift, int root, int tip) const {
+        const calc::FlyingWingOutcome outcome = s_.flyingWing(margin, lift, root, tip);
+        const std::optional<calc::FlyingWingShape> shape =
+            outcome.result ? std::optional(outcome.result->shape) : calc::ComputeFlyingWingShape(s_.wingPanels);
+        val out = val::object();
+        out.set("message", outcome.message);
+        if (shape) {
+            val sh = val::object();
+            sh.set("span", shape->span);
+            sh.set("area", shape->area);
+            sh.set("aspectRatio", shape->aspectRatio);
+            sh.set("taper", shape->taper);
+            sh.set("sweepDeg", shape->sweepDeg);
+            sh.set("mac", shape->mac);
+            sh.set("macLeMm", shape->macLeMm);
+            sh.set("macYMm", shape->macYMm);
+            sh.set("neutralPointMm", shape->neutralPointMm);
+            out.set("shape", sh);
+        }
+        if (const auto& w = outcome.result) {
+            val r = val::object();
+            r.set("cgMm", w->cgMm);
+            r.set("cgPct", w->cgPct);
+            r.set("k1", w->k1);
+            r.set("k2", w->k2);
+            r.set("twistDeg", w->twistDeg);
+            r.set("washoutDeg", w->washoutDeg);
+            out.set("result", r);
+        }
+        out.set("svg", view::PlanSvg(view::FlyingWingPicture(
+                           s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt)));
+        return out;
+    }
+
+    val readAirfoil(const std::string& datBytes) {
+        const auto imported = s_.readAirfoil(datBytes);
+        if (!imported) return val::null();
+        namespace airfoil = catalogue::airfoil;
+        val out = val::object();
+        out.set("name", imported->name);
+        out.set("format", imported->format == airfoil::Format::Selig ? "Selig" : "Lednicer");
+        out.set("alpha0Deg", imported->values.alpha0Deg);
+        out.set("cm0", imported->values.cm0);
+        out.set("thickness", imported->values.thickness);
+        out.set("thicknessX", imported->values.thicknessX);
+        out.set("camber", imported->values.camber);
+        out.set("camberX", imported->values.camberX);
+        // What the import dialog proposes: alpha0 to 0.01°, cm0 to 0.001.
+        out.set("alpha0Text", airfoil::RoundedText(imported->values.alpha0Deg, 2));
+        out.set("cm0Text", airfoil::RoundedText(imported->values.cm0, 3));
+        return out;
+    }
+
+    val addAirfoil(const std::string& name, const std::string& alpha0, const std::string& cm0,
+                   const std::string& czMax, const std::string& catalogueBytes) {
+        const auto bytes = s_.addAirfoil(model::ProfileRecord{{name, alpha0, cm0, czMax}}, catalogueBytes);
+        return bytes ? bytesArray(*bytes) : val::null();
+    }
+
+private:
+    session::Session s_;
+};
+
+std::string forDisplay(const std::string& text, int unit) {
+    return session::ForDisplay(text, static_cast<session::Unit>(unit));
+}
+std::string fromDisplay(const std::string& text, int unit) {
+    return session::FromDisplay(text, static_cast<session::Unit>(unit));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tarvik) {
+    emscripten::class_<WebSession>("Session")
+        .constructor<const std::string&>()
+        .function("typeCell", &WebSession::typeCell)
+        .function("pressOk", &WebSession::pressOk)
+        .function("typeGliderName", &WebSession::typeGliderName)
+        .function("typeMass", &WebSession::typeMass)
+        .function("typeDistance", &WebSession::typeDistance)
+        .function("typeVAngle", &WebSession::typeVAngle)
+        .function("clickTailType", &WebSession::clickTailType)
+        .function("pickProfile", &WebSession::pickProfile)
+        .function("moveCgSlider", &WebSession::moveCgSlider)
+        .function("moveLiftSlider", &WebSession::moveLiftSlider)
+        .function("firstFlight", &WebSession::firstFlight)
+        .function("newModel", &WebSession::newModel)
+        .function("openModel", &WebSession::openModel)
+        .function("saveModel", &WebSession::saveModel)
+        .function("state", &WebSession::state)
+        .function("drawing", &WebSession::drawing)
+        .function("values", &WebSession::values)
+        .function("polar", &WebSession::polar)
+        .function("ballast", &WebSession::ballast)
+        .function("flyingWing", &WebSession::flyingWing)
+        .function("readAirfoil", &WebSession::readAirfoil)
+        .function("addAirfoil", &WebSession::addAirfoil);
+    emscripten::function("forDisplay", &forDisplay);
+    emscripten::function("fromDisplay", &fromDisplay);
+}

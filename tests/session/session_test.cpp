@@ -1,0 +1,124 @@
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/grid_entry.h"
+#include "session/units.h"
+
+namespace {
+
+using files::Surface;
+
+constexpr std::string_view Catalogue = "E205;-3;-0.07;1.2;\r\nS3021;-3;-0.07;1.2;\r\n";
+constexpr std::string_view Exemple =
+    "Exemple\r\nPassePartout\r\n1000\r\n600;220;200;10;\r\n400;200;140;40;\r\nStab\r\n180\r\n900\r\n"
+    "300;120;90;20;\r\n";
+
+session::Session fresh() { return session::Session(catalogue::ParseCatalogue(Catalogue)); }
+
+void typeRow(session::Session& s, Surface surface, int row, const std::array<std::string, 4>& cells) {
+    for (int c = 1; c <= 4; ++c) s.typeCell(surface, c, row, cells[c - 1]);
+}
+
+TEST(Session, ARefusedCellIsBlankedWithItsMessage) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    EXPECT_TRUE(s.wingOkEnabled);
+    s.typeCell(Surface::Wing, 3, 1, "2OO");
+    EXPECT_EQ(s.message, model::msg::IncorrectEntry);
+    EXPECT_EQ(s.wingGrid.cell(3, 1), "");
+    EXPECT_FALSE(s.wingOkEnabled);  // the row is no longer complete
+}
+
+TEST(Session, ANewRowStartsFromTheTipChordOfTheRowAbove) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    s.typeCell(Surface::Wing, 1, 2, "400");
+    EXPECT_EQ(s.wingGrid.cell(2, 2), "200");
+}
+
+TEST(Session, SlidersAndFirstFlightWaitForAComputation) {
+    session::Session s = fresh();
+    s.moveCgSlider(3);
+    s.firstFlight();
+    EXPECT_EQ(s.controls.cgSlider.Position, 12);
+    EXPECT_FALSE(s.computed);
+
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    typeRow(s, Surface::Stab, 1, {"300", "120", "90", "20"});
+    s.pressOk(Surface::Stab);
+    ASSERT_TRUE(s.computed) << s.message;
+    s.firstFlight();
+    // 60 % of the current airfoil's cz max of 1.2, in hundredths.
+    EXPECT_EQ(s.controls.cgSlider.Position, session::SafeCgPosition);
+    EXPECT_EQ(s.controls.liftSlider.Position, 72);
+}
+
+TEST(Session, AFileThatIsNoModelChangesNothing) {
+    session::Session s = fresh();
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const std::string report = s.controls.report.at(0);
+    EXPECT_FALSE(s.openModel("Court\r\nE205\r\n", "Court.ail"));
+    EXPECT_NE(s.message.find("Court.ail"), std::string::npos);
+    EXPECT_EQ(s.controls.gliderNameText, "Exemple");
+    EXPECT_EQ(s.controls.report.at(0), report);
+    EXPECT_TRUE(s.computed);
+}
+
+TEST(Session, AModelWhoseComputationFailsStaysWithItsResultsBlanked) {
+    session::Session s = fresh();
+    std::string bad(Exemple);
+    bad.replace(bad.find("1000"), 4, "abc");
+    EXPECT_TRUE(s.openModel(bad, "Bad.ail"));
+    EXPECT_TRUE(s.messageIsError);
+    EXPECT_EQ(s.controls.gliderNameText, "Exemple");
+    EXPECT_EQ(s.wingGrid.cell(1, 2), "400");
+    EXPECT_FALSE(s.computed);
+    EXPECT_TRUE(s.controls.report.empty());
+    EXPECT_EQ(s.controls.text(calc::ResultText::ETas), "Vitesse vraie");
+}
+
+TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
+    session::Session s = fresh();
+    s.openModel(Exemple, "Exemple.ail");
+    EXPECT_EQ(s.saveModel(), std::string(Exemple));
+    s.typeCell(Surface::Wing, 1, 1, "1;2");  // refused as a cell: never reaches a saved file
+    s.typeGliderName("Line\nbreak");
+    EXPECT_EQ(s.saveModel(), std::nullopt);
+    EXPECT_TRUE(s.messageIsError);
+
+    s.newModel();
+    EXPECT_EQ(s.controls.mass, "1000");
+    EXPECT_EQ(s.wingGrid.cell(1, 1), "");
+    EXPECT_FALSE(s.controls.runControlsEnabled);
+    EXPECT_FALSE(s.computed);
+    EXPECT_EQ(s.polar(), std::nullopt);
+    EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+}
+
+TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
+    using session::Unit;
+    struct Case {
+        std::string model;
+        Unit unit;
+        std::string shown;
+    };
+    const Case cases[] = {{"25.4", Unit::Inch, "1"},      {"200", Unit::Inch, "7.874"},
+                          {"1000", Unit::Ounce, "35.274"}, {"0.1", Unit::Inch, "0.0039"},
+                          {"200", Unit::Millimetre, "200"}, {"abc", Unit::Inch, "abc"},
+                          {"", Unit::Ounce, ""},           {"28.35", Unit::Ounce, "1"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(session::ForDisplay(c.model, c.unit), c.shown) << c.model;
+        if (c.model != "abc" && !c.model.empty()) {
+            const std::string back = session::FromDisplay(session::ForDisplay(c.model, c.unit), c.unit);
+            EXPECT_EQ(std::stod(back), std::stod(c.model)) << c.model;
+        }
+    }
+    EXPECT_EQ(session::FromDisplay("8", Unit::Inch), "203.2");
+    EXPECT_EQ(session::FromDisplay("10", Unit::Ounce), "283.5");
+    EXPECT_EQ(session::FromDisplay("1,5", Unit::Inch), "1,5");  // left for the model's own message
+}
+
+}  // namespace
