@@ -37,6 +37,14 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     bold.setBold(true);
     result_->setFont(bold);
 
+    warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("LAvertissement"));
+    warning_->setWordWrap(true);
+    QPalette red = warning_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    warning_->setPalette(red);
+    warning_->hide();
+
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("C.G. mesuré [mm] :"), measured_);
     form->addRow(QStringLiteral("Position du lest [mm] :"), place_);
@@ -47,6 +55,7 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(result_);
+    layout->addWidget(warning_);
     layout->addWidget(close, 0, Qt::AlignRight);
 
     for (QLineEdit* field : {measured_, place_})
@@ -66,6 +75,8 @@ void BallastDialog::refresh() {
                              .arg(number(*b.grams, 3), number(*b.totalMass, 4)));
     else
         result_->setText(QString::fromStdString(b.message));
+    warning_->setText(QString::fromStdString(b.warning));
+    warning_->setVisible(!b.warning.empty());
 }
 
 void BallastDialog::present() {

@@ -34,6 +34,7 @@ private:
     QLabel* mass_;
     QLabel* target_;
     QLabel* result_;
+    QLabel* warning_;
 };
 
 }  // namespace app

@@ -20,8 +20,12 @@ inline constexpr std::string_view BallastMass =
     "La masse du planeur (Masse [g]) doit être un nombre plus grand que 0";
 inline constexpr std::string_view BallastAtTarget =
     "Un lest placé au C.G. visé ne le déplace pas : choisissez une autre position";
+// %s is replaced by the grams that would have to come off.
 inline constexpr std::string_view BallastWrongSide =
-    "Aucun lest ne peut amener le C.G. là : placez le lest de l'autre côté du C.G. visé";
+    "Il faudrait enlever %s g de lest à cet endroit, et du lest ne s'enlève pas : placez le lest de "
+    "l'autre côté du C.G. visé";
+inline constexpr std::string_view BallastHeavierThanModel =
+    "Ce lest pèse plus que le planeur lui-même : placez-le plus loin du C.G. visé";
 }  // namespace msg
 
 struct Ballast {
@@ -29,9 +33,12 @@ struct Ballast {
     std::optional<double> grams;
     std::optional<double> totalMass;
     std::string message;
+    // With a result: a word on it, when the lead weighs more than the glider itself.
+    std::string warning;
 };
 
-// The texts as typed (the program's number grammar, "." as decimal point); the target is the CG of
+// The texts as typed: the measured CG and the lead's place in the tool windows' grammar (a decimal
+// comma taken), the mass in the program's own ("." as decimal point). The target is the CG of
 // the last computation in mm behind the wing root leading edge, none before any.
 Ballast ComputeBallast(std::string_view measuredText, std::string_view placeText, std::string_view massText,
                        std::optional<double> targetMm);

@@ -90,9 +90,9 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
     if (!shape) return refused(msg::FlyingWingShape);
 
-    const std::optional<double> margin = model::StrictNumber(inputs.marginText);
+    const std::optional<double> margin = model::ToolNumber(inputs.marginText);
     if (!margin) return refused(msg::FlyingWingMarginNotNumber);
-    const std::optional<double> lift = model::StrictNumber(inputs.liftText);
+    const std::optional<double> lift = model::ToolNumber(inputs.liftText);
     if (!lift) return refused(msg::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)

@@ -20,6 +20,12 @@ namespace model {
 // The value of a text under the strict grammar, or nothing.
 std::optional<double> StrictNumber(std::string_view text);
 
+// The value of a text typed into a tool window (ballast, flying wing): the strict grammar, where one
+// "," may stand for the decimal point when the text has none, as a French keyboard's keypad types
+// it. "110,5" is 110.5; "1,5.2" and "1,2,3" are not numbers. The grids and the main window's fields
+// keep the strict grammar.
+std::optional<double> ToolNumber(std::string_view text);
+
 bool IsNumber(std::string_view text);
 bool IsNonZeroNumber(std::string_view text);
 

@@ -87,6 +87,11 @@ private slots:
         margin->selectAll();
         QTest::keyClicks(margin, QStringLiteral("0.1"));
         QCOMPARE(text(f, "LCdG"), QStringLiteral("80 mm derrière le B.A. (15 % de la CMA)"));
+        // A decimal comma, as a French keypad types it, is the same margin.
+        margin->selectAll();
+        QTest::keyClicks(margin, QStringLiteral("0,1"));
+        QCOMPARE(text(f, "LMessage"), QString());
+        QCOMPARE(text(f, "LCdG"), QStringLiteral("80 mm derrière le B.A. (15 % de la CMA)"));
         QTest::keyClicks(margin, QStringLiteral("x"));
         QCOMPARE(text(f, "LMessage"), app::qt(calc::msg::FlyingWingMarginNotNumber));
         QCOMPARE(text(f, "LCdG"), QStringLiteral("-"));

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -120,6 +123,110 @@ private slots:
         name->selectAll();
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), QStringLiteral("Colle"));
+    }
+
+    // Several lines pasted or dropped into a one-line field arrive on one line, whichever way they
+    // come: every editable line edit of the window and of the tool windows.
+    void severalLinesPasteOnOneLine_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "ctrl+v";
+        QTest::newRow("Shift+Insert") << "shift+insert";
+        QTest::newRow("context menu") << "menu";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("middle button") << "middle";
+    }
+    void severalLinesPasteOnOneLine() {
+        QFETCH(QString, way);
+        const bool selection = way == QLatin1String("middle");
+        if (selection && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no selection on this platform: the X server lane pastes with the middle button");
+        Window w;
+        w.enterWorkedExample();
+        w.trigger("MLest");
+        w.trigger("MAileVolante");
+        const QString pasted = QStringLiteral("abc\n456\tx\r\ny\rz\u2029é");
+        const QString expected = QStringLiteral("abc 456 x y z é");
+        QGuiApplication::clipboard()->setText(pasted, selection ? QClipboard::Selection : QClipboard::Clipboard);
+        int fields = 0;
+        for (QWidget* widget : textWidgets()) {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            if (!edit || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisible()) continue;
+            edit->activateWindow();
+            edit->setFocus();
+            edit->clear();
+            // The text is looked at before the key comes up: a cell's check then blanks what is no number.
+            auto check = [&] {
+                return edit->text() == expected ? QString() : edit->objectName() + QStringLiteral(": ") + edit->text();
+            };
+            QString wrong;
+            if (way == QLatin1String("ctrl+v")) {
+                QTest::keyPress(edit, Qt::Key_V, Qt::ControlModifier);
+                wrong = check();
+                QTest::keyRelease(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == QLatin1String("shift+insert")) {
+                QTest::keyPress(edit, Qt::Key_Insert, Qt::ShiftModifier);
+                wrong = check();
+                QTest::keyRelease(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (way == QLatin1String("menu")) {
+                QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(edit, &open);
+                QMenu* menu = nullptr;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible()) menu = m;
+                QVERIFY2(menu, qPrintable(edit->objectName()));
+                QAction* paste = nullptr;
+                const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                for (QAction* a : menu->actions())
+                    if (a->text().endsWith(keys)) paste = a;
+                QVERIFY(paste && paste->isEnabled());
+                paste->trigger();
+                menu->close();
+            } else if (way == QLatin1String("drop")) {
+                QMimeData data;
+                data.setText(pasted);
+                QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(edit, &enter);
+                QVERIFY(enter.isAccepted());
+                QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(edit, &drop);
+                QVERIFY(drop.isAccepted());
+            } else {
+                QTest::mouseClick(edit, Qt::MiddleButton);
+            }
+            if (!way.contains(QLatin1Char('+'))) wrong = check();
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            ++fields;
+        }
+        QVERIFY(fields >= 20 + 3);  // the cells, the name, mass and distance, the tools' fields
+
+        // The name then saves on one line: the model's first line.
+        w.find<QLineEdit>("ENomPlaneur")->setText(QStringLiteral("Pente"));
+        auto* name = w.find<QLineEdit>("ENomPlaneur");
+        name->setFocus();
+        name->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc\n456"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("abc 456"));
+        const QString path = QDir(w.dir()).filePath(QStringLiteral("Voilures/colle.ail"));
+        w.dialogs().errors.clear();  // the mass pasted above did not compute
+        w.dialogs().saveAnswers << path;
+        w.trigger("MenuEnregistrer");
+        QVERIFY(w.dialogs().errors.isEmpty());
+        QVERIFY(readAll(path).startsWith("abc 456\r\n"));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void oneLineTurnsEveryBreakAndTabIntoOneSpace() {
+        const std::pair<QString, QString> cases[] = {
+            {QStringLiteral("abc"), QStringLiteral("abc")},
+            {QStringLiteral("a\r\nb"), QStringLiteral("a b")},
+            {QStringLiteral("a\n\nb"), QStringLiteral("a  b")},
+            {QStringLiteral("a\r\rb"), QStringLiteral("a  b")},
+            {QStringLiteral("\ta\v\f"), QStringLiteral(" a  ")},
+            {QStringLiteral("a\u0085b\u2028c\u2029"), QStringLiteral("a b c ")},
+            {QStringLiteral("1\r\n\r\n2"), QStringLiteral("1  2")},
+        };
+        for (const auto& [text, line] : cases) QCOMPARE(app::OneLine(text), line);
     }
 
     void legendsKeepTheirLastThousandLines() {

@@ -144,6 +144,45 @@ private slots:
         QVERIFY(w.dialogs().messages.isEmpty());
     }
 
+    // Figures a builder cannot use are said so; a decimal comma is taken.
+    void ballastSaysWhenItsFiguresAreAbsurd_data() {
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<QString>("place");  // "target+0.5": half a millimetre behind the target CG
+        QTest::addColumn<QString>("result");  // what LLest starts with; "grams" for the computed lead
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("decimal comma") << "100,5" << "-200,5" << "grams" << false;
+        QTest::newRow("almost at the target") << "80" << "target+0.5" << "grams" << true;
+        QTest::newRow("lead to take off") << "100" << "300" << "Il faudrait enlever " << false;
+        QTest::newRow("two commas") << "100,5,1" << "-200" << app::qt(calc::msg::BallastMeasured) << false;
+    }
+    void ballastSaysWhenItsFiguresAreAbsurd() {
+        QFETCH(QString, measured);
+        QFETCH(QString, place);
+        QFETCH(QString, result);
+        QFETCH(bool, warned);
+        Window w;
+        w.enterWorkedExample();
+        w.trigger("MLest");
+        auto* dialog = w.window().findChild<app::BallastDialog*>();
+        const double target = w.window().results().CgMm;
+        if (place == QLatin1String("target+0.5")) place = QString::number(target + 0.5, 'f', 6);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_CdGMesure")), measured);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("E_PlaceLest")), place);
+        const QString shown = dialog->findChild<QLabel*>(QStringLiteral("LLest"))->text();
+        if (result == QLatin1String("grams")) {
+            const double m = QString(measured).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            const double p = QString(place).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            const double grams = 1000 * (m - target) / (target - p);
+            QVERIFY2(shown.startsWith(QStringLiteral("Lest : ") + app::number(grams, 3) + QStringLiteral(" g")),
+                     qPrintable(shown));
+        } else {
+            QVERIFY2(shown.startsWith(result), qPrintable(shown));
+        }
+        auto* warning = dialog->findChild<QLabel*>(QStringLiteral("LAvertissement"));
+        QCOMPARE(warning->isVisible(), warned);
+        if (warned) QCOMPARE(warning->text(), app::qt(calc::msg::BallastHeavierThanModel));
+    }
+
     void ballastFollowsItsFieldsTheMassAndTheComputation() {
         Window w;
         w.trigger("MLest");

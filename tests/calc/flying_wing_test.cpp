@@ -165,6 +165,7 @@ TEST(FlyingWing, CgForAStaticMargin) {
     // σ 0.05 puts the CG at 100 mm.
     const Case cases[] = {
         {"parallelogram, 10 %", {{500, 200, 200, 100}}, "0.1", 100 - 20, 15},
+        {"a decimal comma, 10 %", {{500, 200, 200, 100}}, "0,1", 100 - 20, 15},
         {"parallelogram, no margin", {{500, 200, 200, 100}}, "0", 100, 25},
         {"parallelogram, most", {{500, 200, 200, 100}}, "0.3", 100 - 60, -5},
         {"two panels", {{400, 300, 300, 0}, {600, 300, 150, 200}}, "0.05", 100, 20},
@@ -199,8 +200,10 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
          std::string(calc::msg::FlyingWingShape)},
         {"margin not a number", table(swept), inputs("abc", "0.3"),
          std::string(calc::msg::FlyingWingMarginNotNumber)},
-        {"margin with a comma", table(swept), inputs("0,05", "0.3"),
+        {"margin with two commas", table(swept), inputs("0,0,5", "0.3"),
          std::string(calc::msg::FlyingWingMarginNotNumber)},
+        {"lift with a comma and a point", table(swept), inputs("0.05", "0,3.1"),
+         std::string(calc::msg::FlyingWingLiftNotNumber)},
         {"empty lift", table(swept), inputs("0.05", ""), std::string(calc::msg::FlyingWingLiftNotNumber)},
         {"root airfoil", table(swept), badRoot,
          "Aile volante : le profil 'Emplanture' n'a pas d'alpha0, de Cm0 "
@@ -234,7 +237,7 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
 
 TEST(FlyingWing, EndsOfTheAcceptedRangesAreAccepted) {
     const model::PanelTable wing = table({{500, 200, 200, 50}});  // 5.7°
-    for (auto [margin, lift] : {std::pair{"0", "0"}, {"0.3", "1.1"}, {" 0.05", "1.1e0"}}) {
+    for (auto [margin, lift] : {std::pair{"0", "0"}, {"0.3", "1.1"}, {" 0.05", "1.1e0"}, {"0,3", "1,1"}}) {
         SCOPED_TRACE(std::string(margin) + " " + lift);
         EXPECT_TRUE(calc::ComputeFlyingWing(wing, inputs(margin, lift)).result);
     }

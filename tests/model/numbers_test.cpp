@@ -161,6 +161,26 @@ TEST(NumberGrammar, ConversionErrorQuotesTheText) {
 
 namespace {
 
+// The tool windows take a decimal comma as well; every strict number stays what it was.
+TEST(ToolNumber, CommaStandsForThePointWhenThereIsNone) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"110,5", 110.5}, {"-0,05", -0.05}, {",5", 0.5}, {"5,", 5}, {" 1,5e2", 150},
+        {"110.5", 110.5}, {"12", 12},       {",", 0},    {"1,5.2", std::nullopt}, {"1.5,2", std::nullopt},
+        {"1,2,3", std::nullopt}, {"1 ,5", std::nullopt}, {"1,5 ", std::nullopt}, {"", std::nullopt},
+        {"abc", std::nullopt},   {"1,e", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(model::ToolNumber(text), expected);
+    }
+    for (const GrammarCase& c : grammarCases) {
+        SCOPED_TRACE(c.text);
+        if (std::string_view(c.text).find(',') == std::string_view::npos) {
+            EXPECT_EQ(model::ToolNumber(c.text), c.strict);
+        }
+    }
+}
+
 TEST(WholeNumber, SignDigitsAndNothingElse) {
     struct Case {
         const char* text;
