@@ -19,12 +19,20 @@ QString percentAt(double value, double x) {
     return QStringLiteral("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
 }
 
+// One remark a line.
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
 }  // namespace
 
-AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Values& values,
+AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imported,
                                          const model::ProfileRecord& proposal, QWidget* parent)
     : QDialog(parent) {
     using model::ProfileRecord;
+    const catalogue::airfoil::Values& values = imported.values;
     setObjectName(QStringLiteral("FImportProfil"));
     setWindowTitle(QStringLiteral("Importer un profil"));
 
@@ -41,6 +49,14 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Values& value
     camber->setObjectName(QStringLiteral("LCambrure"));
     auto* thickness = new QLabel(percentAt(values.thickness, values.thicknessX), this);
     thickness->setObjectName(QStringLiteral("LEpaisseur"));
+    // Why alpha0 differs from a published polar's, which measures from the file's axis.
+    auto* chord = new QLabel(qt(catalogue::airfoil::ChordNote(values)), this);
+    chord->setObjectName(QStringLiteral("LCorde"));
+    chord->setWordWrap(true);
+    auto* remarks = new QLabel(qt(joined(imported.remarks)), this);
+    remarks->setObjectName(QStringLiteral("LRemarques"));
+    remarks->setWordWrap(true);
+    remarks->setVisible(!imported.remarks.empty());
     auto* hint = new QLabel(QString::fromUtf8(msg::CzMaxHint), this);
     hint->setObjectName(QStringLiteral("LAideCzMax"));
 
@@ -59,6 +75,8 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Values& value
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(chord);
+    layout->addWidget(remarks);
     layout->addWidget(hint);
     layout->addWidget(buttons);
 
@@ -75,10 +93,10 @@ model::ProfileRecord AirfoilImportDialog::entry() const {
 }
 
 std::optional<model::ProfileRecord> RunAirfoilDialog(QWidget* parent,
-                                                     const catalogue::airfoil::Values& values,
+                                                     const catalogue::airfoil::Imported& imported,
                                                      const model::ProfileRecord& proposal) {
     GiveKeyboardBack back(parent);
-    AirfoilImportDialog dialog(values, proposal, parent);
+    AirfoilImportDialog dialog(imported, proposal, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.entry();
 }

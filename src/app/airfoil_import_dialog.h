@@ -1,6 +1,7 @@
 #pragma once
-// "Outils" > "Importer un profil…": the small dialog that shows what was read from a ".dat" file and
-// takes the catalogue line to add (name, alpha0 and cm0 as computed but editable, czmax to fill in).
+// "Outils" > "Importer un profil…": the small dialog that shows what was read from a ".dat" file (with
+// the chord's angle to the file's axis and the import's remarks) and takes the catalogue line to add
+// (name, alpha0 and cm0 as computed but editable, czmax to fill in).
 // The main window asks for it through AirfoilImportSeam, so tests answer in place of a user, and
 // writes the catalogue through the seam's write function, so tests make it fail.
 
@@ -26,10 +27,10 @@ inline constexpr const char* CzMaxHint =
 
 // The entry to add, or nothing when the user cancelled. `proposal` fills the fields.
 using AirfoilDialogFunction = std::function<std::optional<model::ProfileRecord>(
-    QWidget* parent, const catalogue::airfoil::Values& values, const model::ProfileRecord& proposal)>;
+    QWidget* parent, const catalogue::airfoil::Imported& imported, const model::ProfileRecord& proposal)>;
 
 std::optional<model::ProfileRecord> RunAirfoilDialog(QWidget* parent,
-                                                     const catalogue::airfoil::Values& values,
+                                                     const catalogue::airfoil::Imported& imported,
                                                      const model::ProfileRecord& proposal);
 
 struct AirfoilImportSeam {
@@ -41,10 +42,10 @@ class AirfoilImportDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    AirfoilImportDialog(const catalogue::airfoil::Values& values, const model::ProfileRecord& proposal,
+    AirfoilImportDialog(const catalogue::airfoil::Imported& imported, const model::ProfileRecord& proposal,
                         QWidget* parent);
 
-    // The fields' texts, name first.
+    // The fields' texts, name first, trimmed.
     model::ProfileRecord entry() const;
 
 private:

@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "catalogue/airfoil_entry.h"
 #include "catalogue/airfoil_messages.h"
+#include "catalogue/catalogue.h"
 #include "model/text_file.h"
 
 namespace app {
@@ -21,25 +22,33 @@ void MainWindow::MImportProfilClick() {
         throw aero::Error(airfoil::msg::TooLarge);
     const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path)));
 
-    model::ProfileRecord entry{{imported.name, airfoil::RoundedText(imported.values.alpha0Deg, 2),
+    model::ProfileRecord entry{{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
                                 airfoil::RoundedText(imported.values.cm0, 3), ""}};
-    // A refused entry comes back to the dialog as the user left it, until it is right or cancelled.
+    // A refused entry, or one the catalogue could not take, comes back to the dialog as the user left
+    // it, until it is written or cancelled.
+    const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));
     for (;;) {
-        const std::optional<model::ProfileRecord> answer =
-            airfoilImport_.dialog(this, imported.values, entry);
+        const std::optional<model::ProfileRecord> answer = airfoilImport_.dialog(this, imported, entry);
         if (!answer) return;
         entry = *answer;
-        const std::optional<std::string> refusal = airfoil::EntryRefusal(catalogue_, entry);
-        if (!refusal) break;
-        dialogs_.message(this, title_, qt(*refusal));
+        const model::ProfileRecord typed = airfoil::TypedEntry(entry);
+        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(catalogue_, typed)) {
+            dialogs_.message(this, title_, qt(*refusal));
+            continue;
+        }
+        // Every byte already there stays: the new line goes after them, and the file is replaced only
+        // once all of it is written.
+        try {
+            const std::string before =
+                QFileInfo::exists(cataloguePath) ? model::ReadFileBytes(fsPath(cataloguePath)) : std::string();
+            SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, typed), airfoilImport_.write);
+        } catch (const aero::Error& e) {
+            dialogs_.error(this, title_, QString::fromUtf8(e.what()));
+            continue;
+        }
+        entry = typed;
+        break;
     }
-
-    // Every byte already there stays: the new line goes after them, and the file is replaced only
-    // once all of it is written.
-    const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));
-    const std::string before =
-        QFileInfo::exists(cataloguePath) ? model::ReadFileBytes(fsPath(cataloguePath)) : std::string();
-    SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, entry), airfoilImport_.write);
 
     catalogue_.profiles.push_back(entry);
     catalogue_.countText = std::to_string(catalogue_.profiles.size());

@@ -137,15 +137,7 @@ std::optional<double> StrictNumber(std::string_view text) {
     return toDouble(d);
 }
 
-std::optional<double> ToolNumber(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.find_first_of(".,", comma + 1) != std::string_view::npos ||
-        text.substr(0, comma).find('.') != std::string_view::npos)
-        return StrictNumber(text);
-    std::string pointed(text);
-    pointed[comma] = '.';
-    return StrictNumber(pointed);
-}
+std::optional<double> ToolNumber(std::string_view text) { return StrictNumber(WithDecimalPoint(text)); }
 
 bool IsNumber(std::string_view text) { return StrictNumber(text).has_value(); }
 

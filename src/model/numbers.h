@@ -29,9 +29,9 @@ std::optional<double> ToolNumber(std::string_view text);
 bool IsNumber(std::string_view text);
 bool IsNonZeroNumber(std::string_view text);
 
-// A number typed in a tool window, where a French keyboard gives "," as decimal separator: the text
-// with its one "," read as "." when it holds no "." ("110,5" gives "110.5"), otherwise as it is. The
-// grids and files keep "." alone.
+// The text a tool window's number stands for, in the strict grammar: its one "," made "." when it
+// holds no "." ("110,5" gives "110.5"), otherwise the text as it is. ToolNumber reads this text; a
+// value typed into a tool window is stored this way ("Profils.cmo" reads "." only).
 std::string WithDecimalPoint(std::string_view text);
 
 // Throws aero::Error "'text' n'est pas une valeur en virgule flottante correcte".

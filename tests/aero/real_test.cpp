@@ -83,6 +83,24 @@ TEST(ErrorMessages, TheTextTakesThePlaceOfPercentSAndANulStaysVisible) {
     EXPECT_STREQ(error.what(), "'1\\0x' n'est pas une valeur en virgule flottante correcte");
 }
 
+TEST(ErrorMessages, EveryControlCharacterIsWrittenOut) {
+    const struct {
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {std::string("a\0b", 3), "a\\0b"},
+        {"\x1B[2J", "\\x1B[2J"},  // would clear a terminal
+        {"\x01\x1F\x7F", "\\x01\\x1F\\x7F"},
+        {"tab\tand\r\nline ends", "tab\tand\r\nline ends"},  // no harm, and a text's own layout
+        {"été ✈", "été ✈"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(aero::visible(c.text), c.shown);
+        EXPECT_EQ(aero::withText("« %s »", c.text), std::string("« ") + c.shown + " »");
+    }
+}
+
 TEST(ErrorMessages, AQuotedTextIsCutAfterEightyCharacters) {
     const std::string eighty(80, 'x');
     const std::string accents = std::string(79, 'a') + "éèà";  // two-byte characters at the cut

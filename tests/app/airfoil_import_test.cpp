@@ -24,7 +24,7 @@ struct FakeAirfoilDialog {
     QList<ProfileRecord> proposals;
 
     void install(Window& w) {
-        w.window().airfoilImport().dialog = [this](QWidget*, const catalogue::airfoil::Values&,
+        w.window().airfoilImport().dialog = [this](QWidget*, const catalogue::airfoil::Imported&,
                                                    const ProfileRecord& proposal) {
             proposals << proposal;
             if (answers.isEmpty()) return std::optional<ProfileRecord>();
@@ -107,18 +107,32 @@ private slots:
 
     void refusedNamesWriteNothing_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("czMax");
         QTest::addColumn<QString>("message");
         QTest::newRow("already there")
-            << QStringLiteral("Clark Y")
+            << QStringLiteral("Clark Y") << QStringLiteral("1.1")
             << QStringLiteral(
                    "Le profil « Clark Y » est déjà dans le catalogue : choisissez un "
                    "autre nom");
         QTest::newRow("semicolon")
-            << QStringLiteral("NACA;2412")
+            << QStringLiteral("NACA;2412") << QStringLiteral("1.1")
             << QStringLiteral(
                    "Le nom « NACA;2412 » contient « ; », qui sépare les champs du catalogue "
                    ": choisissez un autre nom");
-        QTest::newRow("outside Windows-1252") << QStringLiteral("Aile ✈")
+        QTest::newRow("control character")
+            << QStringLiteral("Aile\u0001X") << QStringLiteral("1.1")
+            << QStringLiteral("Le nom « Aile\\x01X » contient un caractère de contrôle : choisissez un autre nom");
+        QTest::newRow("NUL") << QString::fromUtf8("A\0B", 3) << QStringLiteral("1.1")
+                             << QStringLiteral(
+                                    "Le nom « A\\0B » contient un caractère de contrôle : choisissez un autre nom");
+        // The lift slider's range would be empty: every model using the airfoil would fail.
+        QTest::newRow("cZ max 0") << QStringLiteral("Mon profil") << QStringLiteral("0")
+                                  << QStringLiteral("cZ max : « 0 » doit être plus grand que 0");
+        QTest::newRow("cZ max below 0") << QStringLiteral("Mon profil") << QStringLiteral("-1,2")
+                                        << QStringLiteral("cZ max : « -1.2 » doit être plus grand que 0");
+        QTest::newRow("two commas") << QStringLiteral("Mon profil") << QStringLiteral("1,2,3")
+                                    << QStringLiteral("cZ max : « 1,2,3 » n'est pas un nombre");
+        QTest::newRow("outside Windows-1252") << QStringLiteral("Aile ✈") << QStringLiteral("1.1")
                                               << QStringLiteral(
                                                      "Le caractère « ✈ » ne peut pas être enregistré : il "
                                                      "n'existe pas dans le jeu de caractères "
@@ -127,6 +141,7 @@ private slots:
 
     void refusedNamesWriteNothing() {
         QFETCH(QString, name);
+        QFETCH(QString, czMax);
         QFETCH(QString, message);
         Window w;
         const QStringList before = currentAirfoil(w);
@@ -134,7 +149,8 @@ private slots:
         dialog.install(w);
         dialog.answers << [&](ProfileRecord entry) {
             entry[ProfileRecord::Name] = app::str(name);
-            return withCzMax(entry);
+            entry[ProfileRecord::CzMax] = app::str(czMax);
+            return std::optional(entry);
         };  // then cancelled
         w.dialogs().openAnswers << naca2412(w);
         w.trigger("MImportProfil");
@@ -144,7 +160,7 @@ private slots:
         // Asked again with what the user typed, then cancelled.
         QCOMPARE(dialog.proposals.size(), 2);
         QCOMPARE(app::qt(dialog.proposals[1][ProfileRecord::Name]), name);
-        QCOMPARE(dialog.proposals[1][ProfileRecord::CzMax], std::string("1.1"));
+        QCOMPARE(app::qt(dialog.proposals[1][ProfileRecord::CzMax]), czMax);
         QCOMPARE(catalogueBytes(w), QByteArray(testing_app::TestCatalogue));
         QCOMPARE(w.find<QComboBox>("CBProfils")->count(), 3);
         QCOMPARE(currentAirfoil(w), before);
@@ -170,10 +186,57 @@ private slots:
         QCOMPARE(writes, 1);
         QCOMPARE(w.dialogs().errors.size(), 1);
         QVERIFY(w.dialogs().errors[0].text.startsWith(QStringLiteral("Erreur d'écriture : ")));
+        // Back in the dialog with what was typed; cancelled there.
+        QCOMPARE(dialog.proposals.size(), 2);
+        QCOMPARE(dialog.proposals[1][ProfileRecord::CzMax], std::string("1.1"));
         QCOMPARE(catalogueBytes(w), QByteArray(testing_app::TestCatalogue));
         QCOMPARE(QDir(w.dir()).entryList(QDir::Files), files);  // no half-written file left behind
         QCOMPARE(w.find<QComboBox>("CBProfils")->count(), 3);
         QCOMPARE(currentAirfoil(w), before);
+    }
+
+    void afterAWriteErrorTheTypingIsKeptAndAddedOnTheNextTry() {
+        Window w;
+        FakeAirfoilDialog dialog;
+        dialog.install(w);
+        const auto typed = [](ProfileRecord entry) {
+            entry[ProfileRecord::Name] = "Mon profil";
+            entry[ProfileRecord::CzMax] = "1,15";  // a French keyboard's decimal separator
+            return std::optional(entry);
+        };
+        dialog.answers << typed << [](ProfileRecord entry) { return std::optional(entry); };
+        int writes = 0;
+        w.window().airfoilImport().write = [&](QIODevice& file, const char* data, qint64 size) {
+            return ++writes == 1 ? qint64(-1) : file.write(data, size);
+        };
+        w.dialogs().openAnswers << naca2412(w);
+        w.trigger("MImportProfil");
+
+        QCOMPARE(writes, 2);
+        QCOMPARE(w.dialogs().errors.size(), 1);
+        QCOMPARE(dialog.proposals.size(), 2);
+        QCOMPARE(dialog.proposals[1][ProfileRecord::Name], std::string("Mon profil"));
+        QCOMPARE(dialog.proposals[1][ProfileRecord::CzMax], std::string("1,15"));
+        const ProfileRecord& p = dialog.proposals[0];
+        const QByteArray line = "Mon profil;" + QByteArray::fromStdString(p[ProfileRecord::Alpha0]) + ";" +
+                                QByteArray::fromStdString(p[ProfileRecord::Cm0]) + ";1.15;\r\n";
+        QCOMPARE(catalogueBytes(w), QByteArray(testing_app::TestCatalogue) + line);
+        QCOMPARE(currentAirfoil(w)[3], QStringLiteral("1.15"));
+    }
+
+    void aNameHoldingTheSeparatorIsProposedWithAComma() {
+        using namespace testing_airfoil;
+        Window w;
+        FakeAirfoilDialog dialog;
+        dialog.install(w);
+        std::string file = DatFile(Naca(2412), 80, Spacing::Cosine, false) + "The NACA 2412 airfoil\n";
+        file.replace(0, file.find('\n'), "NACA;2412");
+        w.dialogs().openAnswers << writeFile(w, "point_virgule.dat", file);
+        w.trigger("MImportProfil");
+
+        QVERIFY(w.dialogs().errors.isEmpty());
+        QCOMPARE(dialog.proposals.size(), 1);
+        QCOMPARE(dialog.proposals[0][ProfileRecord::Name], std::string("NACA,2412"));
     }
 
     void aMissingCatalogueIsCreated() {
@@ -211,9 +274,11 @@ private slots:
     }
 
     void theDialogWantsCzMaxBeforeAdding() {
-        catalogue::airfoil::Values values;
+        catalogue::airfoil::Imported imported;
+        catalogue::airfoil::Values& values = imported.values;
         values.camber = 0.0191, values.camberX = 0.41, values.thickness = 0.1201, values.thicknessX = 0.3;
-        app::AirfoilImportDialog dialog(values, {{"NACA section", "-2.02", "-0.053", ""}}, nullptr);
+        values.chordAngleDeg = 1.604, values.alpha0AxisDeg = -3.214;
+        app::AirfoilImportDialog dialog(imported, {{"NACA section", "-2.02", "-0.053", ""}}, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* add = dialog.findChild<QPushButton*>(QStringLiteral("BAjouter"));
@@ -224,6 +289,11 @@ private slots:
                     .contains(QStringLiteral("Reynolds")));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LEpaisseur"))->text(),
                  QStringLiteral("12 % à 30 % de la corde"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("LCorde"))->text(),
+                 QStringLiteral("Corde (du bord de fuite au point le plus éloigné, comme la prend un incidencemètre) : "
+                                "1.6° par rapport à l'axe x du fichier, positif bord d'attaque relevé ; Alpha 0 "
+                                "rapporté à cet axe : -3.21°"));
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("LRemarques"))->isVisible());
 
         QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ECzMax")), QStringLiteral("1.1"));
         QVERIFY(add->isEnabled());
@@ -238,6 +308,19 @@ private slots:
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.entry(), (ProfileRecord{{"Mon profil", "-2.1", "-0.053", "1.1"}}));
+    }
+
+    void theDialogShowsTheRemarks() {
+        catalogue::airfoil::Imported imported;
+        imported.remarks = {"2 lignes après le contour ignorées, à partir de la ligne 163",
+                            "Profil épais (30 % de la corde, plus de 25 %) : la théorie du profil mince y est un "
+                            "guide peu sûr"};
+        app::AirfoilImportDialog dialog(imported, {{"NACA section", "0", "0", ""}}, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* remarks = dialog.findChild<QLabel*>(QStringLiteral("LRemarques"));
+        QVERIFY(remarks->isVisible());
+        QCOMPARE(remarks->text(), app::qt(imported.remarks[0] + "\n" + imported.remarks[1]));
     }
 };
 

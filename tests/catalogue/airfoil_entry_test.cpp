@@ -44,6 +44,17 @@ TEST(EntryRefusal, RefusesNamesAndValuesTheCatalogueCannotHold) {
         {{{"SD7037", "-2.96", "-0.075", "1,1"}}, "cZ max : « 1,1 » n'est pas un nombre"},
         {{{"SD7037", "x", "-0.075", "1.1"}}, "Alpha 0 : « x » n'est pas un nombre"},
         {{{"SD7037", "-2.96", "", "1.1"}}, "cMo : une valeur est attendue"},
+        // A name the catalogue could hold but no message or list could show.
+        {{{std::string("SD\0" "7037", 7), "-2.96", "-0.075", "1.1"}},
+         "Le nom « SD\\07037 » contient un caractère de contrôle : choisissez un autre nom"},
+        {{{"SD\x7F", "-2.96", "-0.075", "1.1"}},
+         "Le nom « SD\\x7F » contient un caractère de contrôle : choisissez un autre nom"},
+        {{{"SD\t7037", "-2.96", "-0.075", "1.1"}},
+         "Le nom « SD\t7037 » contient un caractère de contrôle : choisissez un autre nom"},
+        // The lift slider's range runs from 10 to 100 × czmax: empty at 0 or below.
+        {{{"SD7037", "-2.96", "-0.075", "0"}}, "cZ max : « 0 » doit être plus grand que 0"},
+        {{{"SD7037", "-2.96", "-0.075", "-0.5"}}, "cZ max : « -0.5 » doit être plus grand que 0"},
+        {{{"SD7037", "-2.96", "-0.075", "1e-300"}}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry[0]);
@@ -68,6 +79,21 @@ TEST(WithEntryAppended, KeepsEveryEarlierByteAndEndsTheLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         EXPECT_EQ(WithEntryAppended(c.before, entry), c.after);
+    }
+}
+
+TEST(TypedEntry, ReadsADecimalCommaInTheValuesOnly) {
+    const struct {
+        ProfileRecord typed;
+        ProfileRecord entry;
+    } cases[] = {
+        {{{"A,B", "-2,5", "-0,06", "1,2"}}, {{"A,B", "-2.5", "-0.06", "1.2"}}},
+        {{{"A", "-2.5", "-0.06", "1.2"}}, {{"A", "-2.5", "-0.06", "1.2"}}},
+        {{{"A", "1,2,3", "1.2,3", ",5"}}, {{"A", "1,2,3", "1.2,3", ".5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed[3]);
+        EXPECT_EQ(TypedEntry(c.typed), c.entry);
     }
 }
 

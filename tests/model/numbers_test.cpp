@@ -181,6 +181,14 @@ TEST(ToolNumber, CommaStandsForThePointWhenThereIsNone) {
     }
 }
 
+TEST(WithDecimalPoint, OneCommaWithoutAPointIsTheDecimalPoint) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"110,5", "110.5"}, {"-1,2e3", "-1.2e3"}, {",5", ".5"},   {"110.5", "110.5"},
+        {"1,2,3", "1,2,3"}, {"1.2,3", "1.2,3"},   {"abc", "abc"}, {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(model::WithDecimalPoint(text), shown) << text;
+}
+
 TEST(WholeNumber, SignDigitsAndNothingElse) {
     struct Case {
         const char* text;
