@@ -19,7 +19,7 @@ void MainWindow::MImportProfilClick() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
         throw aero::Error(airfoil::msg::TooLarge);
-    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path)));
+    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));
 
     model::ProfileRecord entry{{imported.name, airfoil::RoundedText(imported.values.alpha0Deg, 2),
                                 airfoil::RoundedText(imported.values.cm0, 3), ""}};
@@ -38,7 +38,9 @@ void MainWindow::MImportProfilClick() {
     // once all of it is written.
     const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));
     const std::string before =
-        QFileInfo::exists(cataloguePath) ? model::ReadFileBytes(fsPath(cataloguePath)) : std::string();
+        QFileInfo::exists(cataloguePath)
+            ? model::ReadFileBytes(fsPath(cataloguePath), catalogue::MaxCatalogueBytes)
+            : std::string();
     SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, entry), airfoilImport_.write);
 
     catalogue_.profiles.push_back(entry);

@@ -26,7 +26,7 @@ std::string readBytes(const std::string& path, std::istream& in) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec && size > airfoil::MaxFileBytes) throw aero::Error(airfoil::msg::TooLarge);
-        return model::ReadFileBytes(path);
+        return model::ReadFileBytes(path, airfoil::MaxFileBytes);
     }
     std::string bytes(airfoil::MaxFileBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
