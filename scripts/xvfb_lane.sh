@@ -10,7 +10,9 @@
 # 2. With no window manager, Alt+F after a box or a tool window closes (Escape) opens the Fichier menu.
 # 3. A seeded run of random mouse and key events against the window for N seconds (default 180).
 #    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
-#    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s.
+#    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s;
+#    and on a run that did not explore: the main window reached by less than half the events, or not
+#    at all for more than 60 s. Where the events went is printed at the end of every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -180,14 +182,16 @@ send() {
     echo >>"$log"
     local kind=$1
     shift
+    reached=""
     case "$kind" in
-        click | down | up | move | drag)
-            local title=$1 fx=$2 fy=$3 id x y w h name found=""
+        click | down | up | move | drag | focus | close)
+            local title=$1 fx=${2:-500} fy=${3:-500} id x y w h name found=""
             while read -r id x y w h name; do
-                [ "$name" = "$title" ] && found="$x $y $w $h"
+                [ "$name" = "$title" ] && found="$id $x $y $w $h"
             done <<<"$list"
             [ -n "$found" ] || return 0
-            read -r x y w h <<<"$found"
+            read -r id x y w h <<<"$found"
+            reached=$id
             x=$((x + fx * w / 1000))
             y=$((y + fy * h / 1000))
             # A point off the screen's left or top edge would read as an option.
@@ -201,12 +205,54 @@ send() {
                 up) xdotool mousemove "$x" "$y" mouseup "$4" || true ;;
                 move) xdotool mousemove "$x" "$y" || true ;;
                 drag) xdotool mousemove "$x" "$y" mousedown 1 mousemove "$x2" "$y2" mouseup 1 || true ;;
+                # Without a window manager nobody hands the keyboard to a window: the pointer over it,
+                # and the input focus set, as a click on its title bar would.
+                focus) xdotool mousemove "$x" "$y" windowfocus "$id" || true ;;
+                close) "$probe" close "$id" || true ;;
             esac
             ;;
-        key) xdotool key --delay 5 "$@" || true ;;
-        type) xdotool type --delay 5 -- "$*" || true ;;
+        key | type)
+            reached=$("$probe" keys 2>/dev/null) || reached=""
+            if [ "$kind" = key ]; then xdotool key --delay 5 "$@" || true; else xdotool type --delay 5 -- "$*" || true; fi
+            ;;
         pause) sleep "$1" ;;
     esac
+    case "$kind" in
+        pause | focus) away ;;
+        *) count_event ;;
+    esac
+    return 0
+}
+
+# Where the events went, by window title; the main window by its id, whatever its caption says.
+declare -A reached_count=()
+reached=""
+main_events=0
+counted=0
+last_main=$EPOCHSECONDS
+longest_away=0
+count_event() {
+    local where="nowhere" id x y w h title
+    if [ -n "$reached" ] && [ "$reached" != 0 ]; then
+        if [ "$reached" = "${main%% *}" ]; then
+            where="main window"
+        else
+            while read -r id x y w h title; do
+                [ "$id" = "$reached" ] && where="${title:-(untitled)}"
+            done <<<"$list"
+        fi
+    fi
+    reached_count[$where]=$((${reached_count[$where]:-0} + 1))
+    counted=$((counted + 1))
+    if [ "$where" = "main window" ]; then
+        main_events=$((main_events + 1))
+        last_main=$EPOCHSECONDS
+    fi
+    away
+}
+away() {
+    local gap=$((EPOCHSECONDS - last_main))
+    [ "$gap" -gt "$longest_away" ] && longest_away=$gap
     return 0
 }
 
@@ -214,6 +260,8 @@ keys=(0 1 2 5 9 minus period comma BackSpace Delete Tab shift+Tab Return Escape 
     Prior Next Home End space a e x ctrl+a ctrl+c ctrl+x ctrl+v shift+Insert ctrl+z alt+f alt+o F10 Menu)
 texts=(0 1 13 70 -3 0.5 1500 900 1e6 2147483647 -0.07 abc ';' "1,5" "Pente été")
 files=(modele long.ail nouveau gabarit.pdf "$run/Voilures/long.ail" Voilures/nouveau.AIL "")
+answered=""
+answers=0
 
 random_event() {
     local names=() id x y w h title small=0
@@ -225,10 +273,24 @@ random_event() {
         [ "$w" -lt 500 ] && [ "$h" -lt 400 ] && small=1
     done <<<"$list"
     [ ${#names[@]} -gt 0 ] || return 0
-    # A file dialog is answered, never clicked about in: it could reach any file of the machine.
+    # A file dialog is answered, never clicked about in: it could reach any file of the machine. The
+    # topmost window of its title (a box it shows has the same) gets the keyboard first; one that is
+    # still there, windows unchanged, after a few answers is closed as a title bar's button would.
     for title in "${names[@]}"; do
         case "$title" in
             Open | "Save As" | Save | Ouvrir | "Enregistrer sous" | Enregistrer)
+                if [ "$list" = "$answered" ]; then
+                    answers=$((answers + 1))
+                else
+                    answered=$list
+                    answers=1
+                fi
+                if [ "$answers" -gt 4 ]; then
+                    send close "$title"
+                    answers=0
+                    return 0
+                fi
+                send focus "$title"
                 local f=${files[RANDOM % ${#files[@]}]}
                 if [ -z "$f" ] || [ $((RANDOM % 3)) = 0 ]; then send key Escape; else send type "$f" && send key Return; fi
                 return 0 ;;
@@ -359,6 +421,7 @@ start_app
 RANDOM=$seed
 events=0
 begin=$(date +%s)
+last_main=$EPOCHSECONDS
 last_ping=$begin
 if [ -n "$replay" ]; then
     echo "== replaying $replay"
@@ -387,6 +450,7 @@ else
 fi
 ping_app
 check_app
+away
 kill -TERM "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 sleep 0.5
@@ -394,5 +458,18 @@ sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
 elapsed=$(($(date +%s) - begin))
 what="seed $seed"
 [ -n "$replay" ] && what="replay of $replay"
-summary="$what: $events events in $elapsed s, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"
+# Where the events went, the main window first; then whether the run explored at all.
+{
+    echo "events sent: $counted (pauses and focus moves aside)"
+    printf '  %-28s %6d\n' "main window" "$main_events"
+    for where in "${!reached_count[@]}"; do
+        [ "$where" = "main window" ] || printf '  %-28s %6d\n' "$where" "${reached_count[$where]}"
+    done | sort -k1,1
+    echo "longest without reaching the main window: $longest_away s"
+} | tee "$out/reached.txt"
+[ "$counted" -gt 0 ] && [ $((2 * main_events)) -lt "$counted" ] &&
+    fail "the main window received $main_events of $counted events, less than half: the run did not explore it"
+[ "$longest_away" -gt 60 ] &&
+    fail "the main window went unreached for $longest_away s (more than 60 s): the run did not explore it"
+summary="$what: $events events in $elapsed s, main window reached by $main_events of $counted, at most $longest_away s without it, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"
 echo "$summary" | tee "$out/summary.txt"

@@ -5,12 +5,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <csignal>
 
 #include "app/desktop.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit (ulimit -f) a save fails with "Erreur d'écriture" instead of ending the
+    // program, and the model on screen with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::jthread fontConfiguration = app::ReadFontConfiguration();
     QApplication application(argc, argv);
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());

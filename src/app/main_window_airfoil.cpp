@@ -20,7 +20,7 @@ void MainWindow::MImportProfilClick() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
         throw aero::Error(airfoil::msg::TooLarge);
-    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path)));
+    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));
 
     model::ProfileRecord entry{{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
                                 airfoil::RoundedText(imported.values.cm0, 3), ""}};
@@ -40,7 +40,9 @@ void MainWindow::MImportProfilClick() {
         // once all of it is written.
         try {
             const std::string before =
-                QFileInfo::exists(cataloguePath) ? model::ReadFileBytes(fsPath(cataloguePath)) : std::string();
+                QFileInfo::exists(cataloguePath)
+                    ? model::ReadFileBytes(fsPath(cataloguePath), catalogue::MaxCatalogueBytes)
+                    : std::string();
             SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, typed), airfoilImport_.write);
         } catch (const aero::Error& e) {
             dialogs_.error(this, title_, QString::fromUtf8(e.what()));

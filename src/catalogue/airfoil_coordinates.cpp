@@ -146,6 +146,11 @@ bool completeLoop(const std::vector<Point>& loop) {
 
 bool isWhole(double v) { return v == std::floor(v); }
 
+[[noreturn]] void tooFew(int line, std::string_view surface, std::size_t count) {
+    refuse(count < 2 ? msg::TooFewPoint : msg::TooFewPoints,
+           {lineText(line), std::string(surface), std::to_string(count)});
+}
+
 }  // namespace
 
 Coordinates ReadCoordinates(std::string_view bytes) {
@@ -183,7 +188,11 @@ Coordinates ReadCoordinates(std::string_view bytes) {
     // A Lednicer file's second line holds two point counts, whole numbers no Selig point has both of.
     if (first == 0 && !data.empty() && data[0].tokens.size() == 2) {
         const Point counts = pointOf(data[0].tokens, data[0].line);
-        if (counts.x >= 2 && counts.y >= 2 && isWhole(counts.x) && isWhole(counts.y)) {
+        // No file under the size limit holds more points (each line takes at least four bytes): a
+        // larger number is a coordinate, such as 1e300, and the line a point.
+        constexpr double MostPoints = MaxFileBytes / 4;
+        if (counts.x >= 2 && counts.y >= 2 && isWhole(counts.x) && isWhole(counts.y) &&
+            counts.x + counts.y <= MostPoints) {
             c.format = Format::Lednicer;
             const int countsLine = data[0].line;
             for (const auto& [count, surface] :
@@ -268,12 +277,45 @@ void checkCrossing(const std::vector<Point>& surface, const MonotoneCubic& other
     }
 }
 
+// A point far from all the others (a coordinate typed 1e300, a line of another file) would be taken for
+// the leading edge and squash every other point to nothing, and the message would blame one of those.
+// Far means a thousand times the median distance of the points from their median point.
+void refuseStrayPoint(const std::vector<Point>& loop) {
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> xs, ys;
+    for (const Point& p : loop) xs.push_back(p.x), ys.push_back(p.y);
+    const double cx = median(xs), cy = median(ys);
+    std::vector<double> distance;
+    for (const Point& p : loop) distance.push_back(std::max(std::abs(p.x - cx), std::abs(p.y - cy)));
+    const double spread = median(distance);
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        if (spread > 0 && !(distance[i] <= 1000 * spread)) refuse(msg::StrayPoint, {lineText(loop[i].line)});
+}
+
+// The point to blame where a surface goes backwards between points i - 1 and i: the one whose removal
+// would mend the order; when both would, the one farther from the middle of its neighbours.
+const Point& backwardsPoint(const std::vector<Point>& s, std::size_t i) {
+    if (i < 2) return s[i];
+    const bool withoutPrevious = s[i].x > s[i - 2].x;
+    const bool withoutThis = i + 1 == s.size() || s[i + 1].x > s[i - 1].x;
+    if (withoutPrevious && !withoutThis) return s[i - 1];
+    if (withoutPrevious && withoutThis && i + 1 < s.size() &&
+        std::abs(s[i - 1].x - (s[i - 2].x + s[i].x) / 2) > std::abs(s[i].x - (s[i - 1].x + s[i + 1].x) / 2))
+        return s[i - 1];
+    return s[i];
+}
+
 }  // namespace
 
 Surfaces Normalise(const std::vector<Point>& input) {
     std::vector<Point> loop;
     for (const Point& p : input)
         if (loop.empty() || p.x != loop.back().x || p.y != loop.back().y) loop.push_back(p);
+    if (loop.size() < 2) tooFew(input.empty() ? 2 : input.back().line, msg::Upper, loop.size());
+    refuseStrayPoint(loop);
     // Upper surface first, the loop goes round anticlockwise: one listed lower surface first (Selig
     // reversed, Lednicer with the surfaces swapped) is the same outline the other way round.
     double area = 0;
@@ -283,9 +325,6 @@ Surfaces Normalise(const std::vector<Point>& input) {
         area += a.x * b.y - b.x * a.y;
     }
     if (area < 0) std::reverse(loop.begin(), loop.end());
-    if (loop.size() < 2)
-        refuse(msg::TooFewPoints, {lineText(input.empty() ? 2 : input.back().line), std::string(msg::Upper),
-                                   std::to_string(loop.size())});
 
     // Scaled by a power of two, exactly, so that no distance overflows whatever the file's unit.
     double largest = 0;
@@ -299,11 +338,8 @@ Surfaces Normalise(const std::vector<Point>& input) {
     for (std::size_t i = 1; i < loop.size(); ++i)
         if (norm2(at(loop[i]) - te) > norm2(at(loop[k]) - te)) k = i;
     const int leLine = loop[k].line;
-    if (k + 1 < MinSurfacePoints)
-        refuse(msg::TooFewPoints, {lineText(leLine), std::string(msg::Upper), std::to_string(k + 1)});
-    if (loop.size() - k < MinSurfacePoints)
-        refuse(msg::TooFewPoints,
-               {lineText(leLine), std::string(msg::Lower), std::to_string(loop.size() - k)});
+    if (k + 1 < MinSurfacePoints) tooFew(leLine, msg::Upper, k + 1);
+    if (loop.size() - k < MinSurfacePoints) tooFew(leLine, msg::Lower, loop.size() - k);
     if (norm2(at(loop[k]) - te) == 0) refuse(msg::NoChord, {lineText(leLine)});
 
     // The leading edge between the points: the farthest point of the quartic through the farthest
@@ -377,7 +413,7 @@ Surfaces Normalise(const std::vector<Point>& input) {
         }
         s->front().x = s->front().y = 0;
         for (std::size_t i = 1; i < s->size(); ++i)
-            if (!((*s)[i].x > (*s)[i - 1].x)) refuse(msg::Backwards, {lineText((*s)[i].line)});
+            if (!((*s)[i].x > (*s)[i - 1].x)) refuse(msg::Backwards, {lineText(backwardsPoint(*s, i).line)});
     }
     checkCrossing(upper, SurfaceCubic(lower), true);
     checkCrossing(lower, SurfaceCubic(upper), false);

@@ -25,8 +25,14 @@ inline constexpr std::string_view ExtraPoint =
 // line, surface, count
 inline constexpr std::string_view TooFewPoints =
     "Ligne %s : %s n'a que %s points ; attendu : au moins 10 points par surface";
+// The same for none or one point.
+inline constexpr std::string_view TooFewPoint =
+    "Ligne %s : %s n'a que %s point ; attendu : au moins 10 points par surface";
 inline constexpr std::string_view Upper = "l'extrados";
 inline constexpr std::string_view Lower = "l'intrados";
+// line
+inline constexpr std::string_view StrayPoint =
+    "Ligne %s : le point est loin de tous les autres ; attendu : les points du contour d'un seul profil";
 // line
 inline constexpr std::string_view NoChord =
     "Ligne %s : le bord d'attaque est confondu avec le bord de fuite ; attendu : un profil de corde non "

@@ -25,7 +25,7 @@ Loaded LoadCatalogueFile(const std::filesystem::path& file) {
     if (status.type() == std::filesystem::file_type::not_found)
         return {{}, model::BuiltInProfile(), std::string(MissingMessage)};
 
-    return ParseCatalogue(model::ReadFileBytes(file));
+    return ParseCatalogue(model::ReadFileBytes(file, MaxCatalogueBytes));
 }
 
 Loaded ParseCatalogue(std::string_view bytes) {

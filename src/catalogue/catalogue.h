@@ -3,6 +3,7 @@
 // cm0, czmax), read once at start-up from the start directory. The texts stay as read; they are
 // converted only where the computation uses them.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace catalogue {
 inline constexpr std::string_view FileName = "Profils.cmo";
 inline constexpr std::string_view MissingMessage =
     "Le Fichier des profils n'est pas trouvé...Valeurs par défaut introduites";
+
+// Larger catalogues are refused unread: one of every published airfoil is under 200 KB, and the
+// window reads its catalogue before it shows.
+inline constexpr std::size_t MaxCatalogueBytes = 1024 * 1024;
 
 // Cuts a line at every ";" into k fields: a final ";" opens no further field, missing fields are
 // empty, fields past the k-th are ignored, nothing is trimmed.

@@ -28,7 +28,7 @@ std::string readBytes(const std::string& path, std::istream& in) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec && size > airfoil::MaxFileBytes) throw aero::Error(airfoil::msg::TooLarge);
-        return model::ReadFileBytes(path);
+        return model::ReadFileBytes(path, airfoil::MaxFileBytes);
     }
     std::string bytes(airfoil::MaxFileBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -62,7 +62,9 @@ std::string jsonLine(const AirfoilRequest& request, const airfoil::Imported& imp
 // file replaced only once it is written whole.
 void addToCatalogue(const std::string& path, const model::ProfileRecord& entry) {
     std::error_code ec;
-    const std::string before = std::filesystem::exists(path, ec) ? model::ReadFileBytes(path) : std::string();
+    const std::string before = std::filesystem::exists(path, ec)
+                                   ? model::ReadFileBytes(path, catalogue::MaxCatalogueBytes)
+                                   : std::string();
     const catalogue::Loaded loaded = catalogue::ParseCatalogue(before);
     if (auto refusal = airfoil::EntryRefusal(loaded.catalogue, entry)) throw aero::Error(*refusal);
     WriteFileWhole(path, airfoil::WithEntryAppended(before, entry));

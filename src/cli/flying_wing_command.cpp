@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -113,9 +112,8 @@ std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& 
     opened.profile = loaded.current;
     try {
         if (path == StandardStream) {
-            const std::string bytes{std::istreambuf_iterator<char>(std::cin),
-                                    std::istreambuf_iterator<char>()};
-            files::OpenModel(bytes, path, loaded.catalogue, opened);
+            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes, msg::StandardInput), path,
+                             loaded.catalogue, opened);
         } else {
             files::OpenModelFile(path, loaded.catalogue, opened);
         }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Past a file-size limit (ulimit -f) a write fails, and is reported, instead of ending the program
+    // with a temporary file left behind. tarvik-template inherits it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return cli::RunReport(arguments, std::cout, std::cerr, cli::RunTemplateProgram);
 }

@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+aero::Error unwritable(const std::string& path) {
+    return aero::Error(aero::withText(model::msg::FileUnwritable, path));
+}
+
 }  // namespace
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -28,24 +32,26 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-void WriteFileWhole(const std::string& path, std::string_view bytes) {
-    const auto fail = [&path] { return aero::Error(aero::withText(model::msg::FileUnwritable, path)); };
+FileBatch::~FileBatch() {
+    for (const Staged& s : staged_)
+        if (!s.temporary.empty()) ::unlink(s.temporary.c_str());
+}
+
+void FileBatch::stage(const std::string& path, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) throw fail();
-        const bool written = WriteAll(fd, bytes);
-        if (::close(fd) != 0 || !written) throw fail();
+        staged_.push_back({path, path, {}, std::string(bytes)});
         return;
     }
-    // Through a symbolic link, the file it points to is replaced and the link stays.
     std::error_code ec;
     const fs::path file = exists ? fs::canonical(path, ec) : fs::path(path);
-    if (ec) throw fail();
+    if (ec) throw unwritable(path);
     std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) throw fail();
+    if (fd < 0) throw unwritable(path);
+    // Known to the batch at once, so that it goes whatever happens next.
+    staged_.push_back({path, file.string(), temporary, {}});
     mode_t mode = 0;
     if (exists) {
         mode = old.st_mode & 07777;
@@ -55,10 +61,28 @@ void WriteFileWhole(const std::string& path, std::string_view bytes) {
         mode = 0666 & ~mask;
     }
     const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw fail();
+    if (::close(fd) != 0 || !written) throw unwritable(path);
+}
+
+void FileBatch::commit() {
+    for (Staged& s : staged_) {
+        if (!s.temporary.empty()) continue;
+        const int fd = ::open(s.target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) throw unwritable(s.path);
+        const bool written = WriteAll(fd, s.bytes);
+        if (::close(fd) != 0 || !written) throw unwritable(s.path);
     }
+    for (Staged& s : staged_) {
+        if (s.temporary.empty()) continue;
+        if (::rename(s.temporary.c_str(), s.target.c_str()) != 0) throw unwritable(s.path);
+        s.temporary.clear();
+    }
+}
+
+void WriteFileWhole(const std::string& path, std::string_view bytes) {
+    FileBatch batch;
+    batch.stage(path, bytes);
+    batch.commit();
 }
 
 }  // namespace cli

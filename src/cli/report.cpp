@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 #include "aero/error.h"
@@ -135,40 +134,40 @@ void emit(std::ostream& out, std::string_view text) {
     if (!out.flush()) throw OutputLost{};
 }
 
-std::string standardInput() {
-    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-}
-
 // One model, its output written; returns its exit code.
 int runModel(const Options& options, const catalogue::Loaded& loaded, const std::string& path,
-             std::ostream& out, std::ostream& err, const TemplateWriter& writeTemplate) {
+             std::ostream& out, std::ostream& err, const TemplateRenderer& renderTemplate) {
     std::optional<HeadlessWindow> window;
     const bool svgToStdout = options.svgPath == StandardStream;
     const bool templateToStdout = options.templatePath == StandardStream;
     try {
         window.emplace(loaded);
         if (path == StandardStream) {
-            files::OpenModel(standardInput(), path, window->catalogue, *window);
+            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes, msg::StandardInput), path,
+                             window->catalogue, *window);
         } else {
             files::OpenModelFile(path, window->catalogue, *window);
         }
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
-        if (options.svgPath) {
-            const std::string svg = view::PlanSvg(window->plan.picture());
-            if (svgToStdout) {
-                emit(out, svg);
+        // Every output made before any is written: a template that fails leaves the SVG file as it was.
+        FileBatch batch;
+        std::string toStdout;
+        const auto output = [&](const std::string& file, std::string bytes) {
+            if (file == StandardStream) {
+                toStdout = std::move(bytes);
             } else {
-                WriteFileWhole(*options.svgPath, svg);
+                batch.stage(file, bytes);
             }
-        }
-        if (options.templatePath) {
-            out.flush();
-            writeTemplate(
-                *options.templatePath,
-                view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
-                                   window->controls.distance, window->controls.gliderNameText, TodayText()));
-        }
+        };
+        if (options.svgPath) output(*options.svgPath, view::PlanSvg(window->plan.picture()));
+        if (options.templatePath)
+            output(*options.templatePath,
+                   renderTemplate(view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
+                                                     window->controls.distance,
+                                                     window->controls.gliderNameText, TodayText())));
+        if (svgToStdout || templateToStdout) emit(out, toStdout);
+        batch.commit();
     } catch (const aero::Error& e) {
         const bool computation = window && window->inComputation();
         err << (computation ? "" : std::string(Program) + ": ") << e.what() << '\n';
@@ -200,7 +199,7 @@ int usageError(std::ostream& err, std::string_view message) {
 }  // namespace
 
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              const TemplateWriter& writeTemplate) {
+              const TemplateRenderer& renderTemplate) {
     const Parsed parsed = ParseArguments(arguments);
     if (!parsed.error.empty()) return usageError(err, parsed.error);
     const Options& options = parsed.options;
@@ -237,7 +236,7 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         }
         // Several models (--json only): each gives its line; the worst code is the command's.
         for (const std::string& path : options.modelPaths)
-            code = std::max(code, runModel(options, loaded, path, out, err, writeTemplate));
+            code = std::max(code, runModel(options, loaded, path, out, err, renderTemplate));
     } catch (const OutputLost&) {
         out.clear();
         err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';

@@ -7,7 +7,8 @@
 //     -> --cg, --cz moved as a user would -> field texts, gauge and report (or every value as JSON)
 //     -> --svg: the planform as the window last drew it
 //     -> --polar: the computation at every lift-slider position, as CSV
-//     -> --template: the 1:1 template of the same drawing, through the TemplateWriter main() gives
+//     -> --template: the 1:1 template of the same drawing, through the TemplateRenderer main() gives
+//     -> the files written together, all of them or none (output.h)
 //     -> --json: one line a model, a failing one included; the worst exit code is the command's
 
 #include <functional>
@@ -28,6 +29,7 @@ namespace msg {
 // %s is replaced by the number of positions, then by the reason.
 inline constexpr std::string_view PolarSkipped = "%s positions du curseur sans résultat";
 inline constexpr std::string_view StandardOutput = "sortie standard";
+inline constexpr std::string_view StandardInput = "entrée standard";
 }  // namespace msg
 
 inline constexpr int ExitOk = 0;
@@ -52,17 +54,17 @@ inline constexpr int JsonFormat = 1;
 // cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg, numbers that read back to the same double.
 std::string PolarCsv(const calc::Polar& polar);
 
-// Writes a template to a file ("-": standard output); the PDF writer needs Qt, which lives in another
-// program (template_process.h).
-using TemplateWriter = std::function<void(const std::string& path, const view::Template& t)>;
+// A template as a PDF document; the PDF writer needs Qt, which lives in another program
+// (template_process.h).
+using TemplateRenderer = std::function<std::string(const view::Template& t)>;
 
 // Today's date as the template's pages show it: "15/12/2026".
 std::string TodayText();
 
 // The whole command; returns the exit code. `arguments` excludes the program name. A model "-" is read
 // from standard input. Every write to `out` is checked: output that cannot be written whole is an
-// error (exit 2), as is a file not written whole, which then keeps what it held.
+// error (exit 2), as is a file not written whole; then no file of the command is replaced.
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-              const TemplateWriter& writeTemplate);
+              const TemplateRenderer& renderTemplate);
 
 }  // namespace cli

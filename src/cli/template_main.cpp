@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <csignal>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "aero/error.h"
@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
+    // Past a file-size limit a write fails, and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
-        const std::string data{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        const std::string data = model::ReadStreamBytes(std::cin, cli::MaxTemplateDataBytes, "entrée standard");
         const view::Template t = cli::DecodeTemplate(data);
         // The texts need fonts, and so a QGuiApplication; no display is needed, nor looked for.
         qputenv("QT_QPA_PLATFORM", "offscreen");

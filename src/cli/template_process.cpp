@@ -1,6 +1,7 @@
 #include "cli/template_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,7 +59,7 @@ struct IgnoreSigpipe {
 
 }  // namespace
 
-void RunTemplateProgram(const std::string& path, const view::Template& t) {
+std::string RunTemplateProgram(const view::Template& t) {
     const std::vector<fs::path> places = candidates();
     const fs::path* program = nullptr;
     for (const fs::path& p : places)
@@ -72,19 +73,21 @@ void RunTemplateProgram(const std::string& path, const view::Template& t) {
             places[0].parent_path().string() + ", " + places[1].parent_path().lexically_normal().string()));
 
     const std::string data = EncodeTemplate(t);
-    Pipe input, messages;
+    Pipe input, pdf, messages;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input.fd[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pdf.fd[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, messages.fd[1], STDERR_FILENO);
     std::string name(TemplateProgram);
-    std::string target = path;
+    std::string target = "-";
     char* argv[] = {name.data(), target.data(), nullptr};
     pid_t child = 0;
     const int spawned = ::posix_spawn(&child, program->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw aero::Error(std::string(msg::TemplateProgramFailed));
     input.closeEnd(0);
+    pdf.closeEnd(1);
     messages.closeEnd(1);
     {
         // It reads everything before it writes anything, so its messages cannot fill their pipe first.
@@ -92,17 +95,31 @@ void RunTemplateProgram(const std::string& path, const view::Template& t) {
         WriteAll(input.fd[1], data);
         input.closeEnd(1);
     }
-    std::string message;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(messages.fd[0], buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        message.append(buffer, static_cast<std::size_t>(n));
+    // The document and the messages, read together: either may fill its pipe while the other waits.
+    std::string document, message;
+    pollfd ends[2] = {{pdf.fd[0], POLLIN, 0}, {messages.fd[0], POLLIN, 0}};
+    std::string* into[2] = {&document, &message};
+    char buffer[65536];
+    while (ends[0].fd >= 0 || ends[1].fd >= 0) {
+        if (::poll(ends, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || ends[i].revents == 0) continue;
+            const ssize_t n = ::read(ends[i].fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ends[i].fd = -1;  // poll leaves a negative descriptor alone
+                continue;
+            }
+            into[i]->append(buffer, static_cast<std::size_t>(n));
+        }
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return document;
     while (!message.empty() && message.back() == '\n') message.pop_back();
     throw aero::Error(message.empty() ? std::string(msg::TemplateProgramFailed) : message);
 }

@@ -115,7 +115,7 @@ void OpenModel(std::string_view bytes, std::string_view fileName,
 
 void OpenModelFile(const std::filesystem::path& path, const catalogue::ProfileCatalogue& catalogue,
                    OpenTarget& target) {
-    OpenModel(model::ReadFileBytes(path), path.string(), catalogue, target);
+    OpenModel(model::ReadFileBytes(path, MaxModelBytes), path.string(), catalogue, target);
 }
 
 std::string OpenedCaption(std::string_view title, std::string_view path) {

@@ -10,6 +10,7 @@
 // command, then runs the full update and sets the CG slider.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ inline constexpr std::string_view LineBreakInText =
 inline constexpr std::string_view SeparatorInCell =
     "La case « %s » ne peut pas être enregistrée : elle contient le séparateur « ; »";
 }  // namespace msg
+
+// Larger files are refused unread: a model is a few hundred bytes, and the window must never stall
+// on a file chosen by mistake. The same bound holds for "Afficher", which shows any file.
+inline constexpr std::size_t MaxModelBytes = 1024 * 1024;
+inline constexpr std::size_t MaxShownBytes = 1024 * 1024;
 
 inline constexpr std::string_view StabLine = "Stab";
 // The tail-angle line of a T-tail or a cross tail; read back as a cross tail.
@@ -110,7 +116,8 @@ public:
 void OpenModel(std::string_view bytes, std::string_view fileName,
                const catalogue::ProfileCatalogue& catalogue, OpenTarget& target);
 
-// The same, reading the file first (model::ReadFileBytes' errors); messages name the path as given.
+// The same, reading the file first (model::ReadFileBytes' errors, MaxModelBytes at most); messages
+// name the path as given.
 void OpenModelFile(const std::filesystem::path& path, const catalogue::ProfileCatalogue& catalogue,
                    OpenTarget& target);
 

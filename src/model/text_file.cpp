@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
+#include <istream>
 #include <system_error>
 
 #include "aero/error.h"
@@ -69,6 +69,26 @@ int byteOf(char32_t c) {
     throw aero::Error(aero::withText(message, path.string()));
 }
 
+[[noreturn]] void tooLarge(std::string_view name, std::size_t limit) {
+    std::string message = aero::withText(msg::FileTooLarge, name);
+    // The pattern's second %s is the last one, whatever the name holds.
+    message.replace(message.rfind("%s"), 2, std::to_string(limit >> 20));
+    throw aero::Error(message);
+}
+
+// Reads by blocks, so that an endless stream costs no more than the limit.
+std::string readAtMost(std::istream& in, std::size_t limit, std::string_view name) {
+    std::string bytes;
+    char block[64 * 1024];
+    while (in) {
+        in.read(block, sizeof block);
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > limit) tooLarge(name, limit);
+    }
+    if (in.bad()) throw aero::Error(aero::withText(msg::FileUnreadable, name));
+    return bytes;
+}
+
 }  // namespace
 
 std::string DecodeCp1252(std::string_view bytes) {
@@ -108,23 +128,28 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     // A folder on the way that cannot be searched is not the same as a missing file.
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
         fail(ec == std::errc::permission_denied ? msg::FileAccessDenied : msg::FileUnreadable, path);
     if (!std::filesystem::exists(status)) fail(msg::FileNotFound, path);
-    if (!std::filesystem::is_regular_file(status)) fail(msg::FileUnreadable, path);
+    if (!std::filesystem::is_regular_file(status)) fail(msg::NotARegularFile, path);
+    // Refused before a byte is read when its size is known; read with the limit all the same.
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > limit) tooLarge(path.string(), limit);
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(errno == EACCES ? msg::FileAccessDenied : msg::FileUnreadable, path);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) fail(msg::FileUnreadable, path);
-    return bytes;
+    return readAtMost(in, limit, path.string());
 }
 
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
-    return SplitLines(DecodeCp1252(ReadFileBytes(path)));
+std::string ReadStreamBytes(std::istream& in, std::size_t limit, std::string_view name) {
+    return readAtMost(in, limit, name);
+}
+
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path, std::size_t limit) {
+    return SplitLines(DecodeCp1252(ReadFileBytes(path, limit)));
 }
 
 std::string EncodeTextLines(const std::vector<std::string>& lines) {

@@ -2,7 +2,9 @@
 // Text files as the program's model and catalogue files have them: 8-bit text in the Windows-1252
 // code page. In memory every text is UTF-8; conversion happens here, at the file's edge.
 
+#include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,9 @@ inline constexpr std::string_view FileNotFound = "Fichier introuvable : %s";
 inline constexpr std::string_view FileAccessDenied = "Accès refusé : %s";
 inline constexpr std::string_view FileUnreadable = "Erreur de lecture : %s";
 inline constexpr std::string_view FileUnwritable = "Erreur d'écriture : %s";
+inline constexpr std::string_view NotARegularFile = "Erreur de lecture : %s n'est pas un fichier ordinaire";
+// %s is replaced by the file's path, then by the limit in megabytes.
+inline constexpr std::string_view FileTooLarge = "Fichier trop grand : %s (plus de %s Mo)";
 // %s is replaced by the character.
 inline constexpr std::string_view NotInCodePage =
     "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères Windows-1252";
@@ -31,12 +36,18 @@ std::string EncodeCp1252(std::string_view utf8);
 // Lines of a text: a line ends at CR LF, LF or CR alone; a last line without an end counts.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The whole file as bytes. Throws aero::Error naming the file when it is missing, not readable or
-// not a regular file.
-std::string ReadFileBytes(const std::filesystem::path& path);
+// Every reader takes a size no real file of its kind reaches (a whole number of megabytes): past it,
+// FileTooLarge, with no more than `limit` + 1 bytes read, whatever the file or the stream holds.
+
+// The whole file as bytes. Throws aero::Error naming the file when it is missing, not readable, not a
+// regular file (a device, a pipe, a folder) or larger than `limit`.
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t limit);
+
+// What a stream holds up to its end (standard input), named `name` in the messages.
+std::string ReadStreamBytes(std::istream& in, std::size_t limit, std::string_view name);
 
 // The lines of a Windows-1252 text file, in UTF-8.
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path, std::size_t limit);
 
 // Lines in Windows-1252, each ended by CR LF. Throws like EncodeCp1252.
 std::string EncodeTextLines(const std::vector<std::string>& lines);

@@ -160,6 +160,7 @@ TEST(ImportAirfoil, RefusesWhatIsNotAnAirfoilNamingTheLine) {
     // the lower one.
     const std::string lednicer = DatFile(Naca(12), 20, Spacing::Cosine, true);
     const std::string expected = "attendu : deux nombres x y";
+    const std::string stray = "le point est loin de tous les autres ; attendu : les points du contour d'un seul profil";
     const struct {
         const char* what;
         std::string file;
@@ -190,6 +191,18 @@ TEST(ImportAirfoil, RefusesWhatIsNotAnAirfoilNamingTheLine) {
         {"going backwards", edited(6, "0.5 0.06"),
          "Ligne 6 : le point revient en arrière le long de la corde ; attendu : chaque surface d'un bord à "
          "l'autre, sans retour"},
+        // The point that is out of place is named, not its neighbour: on the upper surface, read from
+        // the leading edge, the point after a point too far aft looks like the one going backwards.
+        {"a point too far aft", edited(12, "0.9 0.05"),
+         "Ligne 12 : le point revient en arrière le long de la corde ; attendu : chaque surface d'un bord à "
+         "l'autre, sans retour"},
+        {"a point too far aft, lower surface", edited(30, "0.9 -0.05"),
+         "Ligne 30 : le point revient en arrière le long de la corde ; attendu : chaque surface d'un bord à "
+         "l'autre, sans retour"},
+        // A coordinate of 1e300 would be the farthest point, the leading edge, and squash the others.
+        {"a stray point", edited(22, "1e300 0.01"), "Ligne 22 : " + stray},
+        {"a stray point where Lednicer counts go", edited(2, "1e300 1e300"), "Ligne 2 : " + stray},
+        {"one point", "x\n1 0\n", "Ligne 2 : l'extrados n'a que 1 point ; attendu : au moins 10 points par surface"},
         {"crossing", edited(12, "0.5 -0.1"),
          "Ligne 12 : l'extrados passe sous l'intrados ; attendu : des surfaces qui ne se croisent pas"},
         {"Lednicer, too few", "x\n9. 21.\n" + lednicer.substr(lednicer.find("\n\n")),

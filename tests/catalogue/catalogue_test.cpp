@@ -101,7 +101,7 @@ TEST_F(CatalogueFile, AFileThatIsThereButCannotBeReadIsAnError) {
         ChargerProfils(dir.path());
         FAIL() << "no error";
     } catch (const aero::Error& e) {
-        EXPECT_EQ(e.what(), aero::withText(model::msg::FileUnreadable, path.string()));
+        EXPECT_EQ(e.what(), aero::withText(model::msg::NotARegularFile, path.string()));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "../support/temp_dir.h"
+#include "invocation.h"
 #include "aero/error.h"
 #include "cli/options.h"
 #include "cli/template_data.h"
@@ -29,91 +30,8 @@
 
 namespace {
 
+using namespace testing_cli;
 namespace fs = std::filesystem;
-
-const fs::path Examples = fs::path(TARVIK_SOURCE_DIR) / "examples";
-const std::string Exemple = "Voilures/Exemple.ail";
-const std::string Pente = "Voilures/Pente.ail";
-const std::string Thermique = "Voilures/Thermique 2m5 V.ail";
-const std::string Unwritable = "tarvik-report: Erreur d'écriture : sortie standard\n";
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-// Where the child's standard output goes: a file read back, /dev/full, or a terminal.
-enum class Stdout { Captured, Full, Terminal };
-
-struct Invocation {
-    std::vector<std::string> args;
-    std::string stdinFile = {};  // empty: /dev/null
-    Stdout stdout_ = Stdout::Captured;
-    std::optional<rlim_t> fileSizeLimit = {};  // bytes; SIGXFSZ then ignored, so writes fail with EFBIG
-    fs::path cwd = Examples;
-    std::string program = TARVIK_REPORT;
-};
-
-// Runs the built executable in a child process set up as the invocation says.
-Outcome run(const Invocation& how) {
-    const testing_support::TempDir io;
-    const fs::path out = io.path() / "out";
-    const fs::path err = io.path() / "err";
-    int terminal = -1;
-    std::string terminalName;
-    if (how.stdout_ == Stdout::Terminal) {
-        terminal = posix_openpt(O_RDWR | O_NOCTTY);
-        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
-            ADD_FAILURE() << "no terminal";
-            return {};
-        }
-        terminalName = ptsname(terminal);
-    }
-    const std::string outName = how.stdout_ == Stdout::Full       ? "/dev/full"
-                                : how.stdout_ == Stdout::Terminal ? terminalName
-                                                                  : out.string();
-    std::vector<std::string> args = {how.program};
-    args.insert(args.end(), how.args.begin(), how.args.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(how.stdinFile.empty() ? "/dev/null" : how.stdinFile.c_str(), O_RDONLY);
-        const int o = open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || o < 0 || e < 0 || chdir(how.cwd.c_str()) != 0) _exit(126);
-        dup2(in, 0), dup2(o, 1), dup2(e, 2);
-        if (how.fileSizeLimit) {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{*how.fileSizeLimit, *how.fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (terminal >= 0) close(terminal);
-    EXPECT_TRUE(WIFEXITED(status));
-    return {WEXITSTATUS(status), how.stdout_ == Stdout::Captured ? slurp(out) : "", slurp(err)};
-}
-
-Outcome run(const std::vector<std::string>& args) { return run(Invocation{args}); }
 
 int pdfPages(const std::string& bytes) {
     const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
@@ -274,38 +192,68 @@ TEST(CommandLine, StandardStreamsCarryWhatFilesWould) {
     EXPECT_NEAR(std::stod(box[2]) * 25.4 / 72, 297, 0.5);
 }
 
-// A write that fails half-way, the file-size limit reached: the old file keeps every byte, no other
-// file is left behind, and the command says so.
-TEST(CommandLine, FilesAreReplacedOnlyOnceWrittenWhole) {
-    const struct {
-        const char* option;
-        const char* name;
-        rlim_t limit;  // below the file's size, above the old one's
-    } cases[] = {{"--svg", "plan.svg", 1024}, {"--template", "gabarit.pdf", 8192}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
+// Every output mode under a file-size limit (ulimit -f), SIGXFSZ at its default, which would end the
+// program: the write fails instead, the command says so and exits 2, the old files keep every byte,
+// none is half replaced, and nothing else is left in the folder. Then, without the limit, the same
+// command writes more than the limit: the limit did cut it.
+TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
+    const fs::path airfoil = fs::path(TARVIK_SOURCE_DIR) / "tests/fuzz/corpus/airfoil/naca0012_selig.dat";
+    const std::string model = (Examples / Exemple).string();
+    const std::string catalogue = (Examples / "Profils.cmo").string();
+    const std::string written = "tarvik-report: Erreur d'écriture : ";
+    // The examples have straight wings, which the flying-wing formula refuses.
+    const testing_support::TempDir models;
+    const fs::path swept =
+        models.write("flèche.ail", "Aile\r\nPassePartout\r\n1000\r\n600;250;150;200;\r\nStab\r\n180\r\n900\r\n");
+    const struct Row {
+        const char* what;
+        std::vector<std::string> args;  // "A" and "B" stand for the two old files' paths
+        rlim_t limit;
+        const char* failing;  // the file named by the message: "A", "B" or standard output
+    } rows[] = {
+        {"svg file", {"--svg", "A", model}, 1024, "A"},
+        {"template file", {"--template", "A", model}, 8192, "A"},
+        // The SVG fits under the limit, the template does not: neither file is replaced.
+        {"svg and template files", {"--svg", "A", "--template", "B", model}, 8192, "B"},
+        {"svg file, template to standard output", {"--svg", "A", "--template", "-", model}, 8192, "sortie standard"},
+        {"report", {model}, 512, "sortie standard"},
+        {"json", {"--json", model}, 512, "sortie standard"},
+        {"polar", {"--polar", model}, 512, "sortie standard"},
+        {"svg to standard output", {"--svg", "-", model}, 512, "sortie standard"},
+        {"template to standard output", {"--template", "-", model}, 8192, "sortie standard"},
+        // Above the length of the message, which goes to a file under the same limit.
+        {"airfoil", {"--airfoil", airfoil.string(), "--json"}, 128, "sortie standard"},
+        {"flying wing", {"--flying-wing", swept.string()}, 64, "sortie standard"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         const testing_support::TempDir dir;
-        const std::string old = "the previous version, which must survive\n";
-        const fs::path file = dir.write(c.name, old);
-        const std::string path = file.string();
-        const fs::path model = Examples / Exemple;
-        Invocation limited{
-            {"--catalogue", (Examples / "Profils.cmo").string(), c.option, path, model.string()}};
+        const std::string oldA = "the previous version of A, which must survive\n";
+        const std::string oldB = "the previous version of B, which must survive\n";
+        const fs::path a = dir.write("plan.svg", oldA);
+        const fs::path b = dir.write("gabarit.pdf", oldB);
+        Invocation limited{{"--catalogue", catalogue}};
+        if (std::string_view(row.what) == "airfoil") limited.args.clear();
+        for (const std::string& arg : row.args)
+            limited.args.push_back(arg == "A" ? a.string() : arg == "B" ? b.string() : arg);
         limited.cwd = dir.path();
-        limited.fileSizeLimit = c.limit;
+        limited.fileSizeLimit = row.limit;
         const Outcome r = run(limited);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "tarvik-report: Erreur d'écriture : " + path + "\n");
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(slurp(file), old);
+        const std::string failing = row.failing == std::string("A")   ? a.string()
+                                    : row.failing == std::string("B") ? b.string()
+                                                                      : row.failing;
+        EXPECT_EQ(r.err, written + failing + "\n");
+        EXPECT_EQ(slurp(a), oldA);
+        EXPECT_EQ(slurp(b), oldB);
         int files = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
-        EXPECT_EQ(files, 1);
+        EXPECT_EQ(files, 2);
 
-        // Without the limit the same command replaces the file, which is larger than the limit.
         limited.fileSizeLimit.reset();
-        EXPECT_EQ(run(limited).code, 0);
-        EXPECT_GT(fs::file_size(file), c.limit);
+        const Outcome free = run(limited);
+        EXPECT_EQ(free.code, 0) << free.err;
+        EXPECT_GT(std::max({fs::file_size(a), fs::file_size(b), free.out.size()}), row.limit);
     }
 }
 

@@ -57,7 +57,7 @@ struct FlyingWingCommand : testing::Test {
     }
     Outcome report(std::vector<std::string> args) {
         std::ostringstream out, err;
-        const int code = cli::RunReport(args, out, err, [](const std::string&, const view::Template&) {});
+        const int code = cli::RunReport(args, out, err, [](const view::Template&) { return std::string(); });
         return {code, out.str(), err.str()};
     }
 };

@@ -424,7 +424,7 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
          p + "--cz attend une position entière, pas « 1.5 »\n" + usage},
         {"cz empty", {"--cz", "", example}, 2, p + "--cz attend une position entière, pas «  »\n" + usage},
         {"model missing", {"absent.ail"}, 2, Missing + p + "Fichier introuvable : absent.ail\n"},
-        {"model is a folder", {"."}, 2, Missing + p + "Erreur de lecture : .\n"},
+        {"model is a folder", {"."}, 2, Missing + p + "Erreur de lecture : . n'est pas un fichier ordinaire\n"},
         {"catalogue missing", {"--catalogue", "nul.cmo", example}, 2, p + "Fichier introuvable : nul.cmo\n"},
         {"truncated model",
          {"--catalogue", cat.string(), model("court.ail", {"n", "E387", "1000", "1;2;3;4;"})},
@@ -503,7 +503,7 @@ TEST(Examples, OpenWithTheirCatalogue) {
         if (entry.path().extension() != ".ail") continue;
         ++models;
         SCOPED_TRACE(entry.path().filename().string());
-        const auto lines = model::ReadTextLines(entry.path());
+        const auto lines = model::ReadTextLines(entry.path(), files::MaxModelBytes);
         const Outcome r = report({fs::path(files::ModelFolder) / entry.path().filename()}, examples);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");

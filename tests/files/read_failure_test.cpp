@@ -87,7 +87,7 @@ TEST_F(ReadFailure, AModelReplacedByAFolderAfterItWasChosenIsUnreadable) {
     fs::remove(chosen);
     fs::create_directory(chosen);
     Counting target;
-    EXPECT_EQ(openError(chosen, target), aero::withText(model::msg::FileUnreadable, chosen.string()));
+    EXPECT_EQ(openError(chosen, target), aero::withText(model::msg::NotARegularFile, chosen.string()));
     EXPECT_TRUE(target.calls.empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(ReadFailure, AFolderAPipeOrADeviceAsModelIsUnreadableWithoutWaiting) {
          {dir.path(), fs::path(dir.path() / "."), folderLink, pipe, fs::path("/dev/null")}) {
         SCOPED_TRACE(path.string());
         Counting target;
-        EXPECT_EQ(openError(path, target), aero::withText(model::msg::FileUnreadable, path.string()));
+        EXPECT_EQ(openError(path, target), aero::withText(model::msg::NotARegularFile, path.string()));
         EXPECT_TRUE(target.calls.empty());
     }
     // A file's name taken as a folder's.
@@ -181,14 +181,14 @@ TEST_F(ReadFailure, ACataloguePathThatIsAFolderIsAnErrorNamingIt) {
             catalogue::LoadCatalogueFile(path);
             ADD_FAILURE() << "loaded";
         } catch (const aero::Error& e) {
-            EXPECT_EQ(e.what(), aero::withText(model::msg::FileUnreadable, path.string()));
+            EXPECT_EQ(e.what(), aero::withText(model::msg::NotARegularFile, path.string()));
         }
     }
     try {
         catalogue::ChargerProfils(dir.path());
         ADD_FAILURE() << "loaded";
     } catch (const aero::Error& e) {
-        EXPECT_EQ(e.what(), aero::withText(model::msg::FileUnreadable, link.string()));
+        EXPECT_EQ(e.what(), aero::withText(model::msg::NotARegularFile, link.string()));
     }
 
     // A catalogue that vanished, or a link to one, is a missing catalogue: the built-in airfoil.

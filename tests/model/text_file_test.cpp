@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <streambuf>
+
 #include "../support/temp_dir.h"
 #include "aero/error.h"
 
@@ -94,19 +97,58 @@ TEST(TextLines, EncodedLinesEndWithCrLfAndRefuseBeforeReturningAnything) {
 }
 
 TEST(TextFiles, ReadingNamesTheFileThatFails) {
+    constexpr std::size_t Limit = 1 << 20;
     testing_support::TempDir dir;
     const auto file = dir.write("modèle.ail", "Aile\xE9\r\nb\nc\rd");
-    EXPECT_EQ(model::ReadTextLines(file), (std::vector<std::string>{"Aileé", "b", "c", "d"}));
-    EXPECT_EQ(model::ReadFileBytes(dir.write("nul", std::string("\0\xFF", 2))), std::string("\0\xFF", 2));
+    EXPECT_EQ(model::ReadTextLines(file, Limit), (std::vector<std::string>{"Aileé", "b", "c", "d"}));
+    EXPECT_EQ(model::ReadFileBytes(dir.write("nul", std::string("\0\xFF", 2)), Limit), std::string("\0\xFF", 2));
 
     const auto missing = dir.path() / "absent.ail";
-    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(missing); }),
+    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(missing, Limit); }),
               aero::withText(model::msg::FileNotFound, missing.string()));
     const auto throughFile = file / "x.ail";
-    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(throughFile); }),
+    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(throughFile, Limit); }),
               aero::withText(model::msg::FileNotFound, throughFile.string()));
-    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(dir.path()); }),
-              aero::withText(model::msg::FileUnreadable, dir.path().string()));
+    // Neither a folder nor a device is a file to read, and the message says why.
+    for (const std::filesystem::path& other : {dir.path(), std::filesystem::path("/dev/zero")}) {
+        EXPECT_EQ(errorOf([&] { model::ReadFileBytes(other, Limit); }),
+                  "Erreur de lecture : " + other.string() + " n'est pas un fichier ordinaire");
+    }
+}
+
+// A file or a stream one byte over the limit is refused with the limit in megabytes; one at the limit
+// is read whole. A stream without end is read no further than the limit.
+TEST(TextFiles, ReadersStopAtTheirLimit) {
+    constexpr std::size_t Limit = 2 << 20;
+    testing_support::TempDir dir;
+    const auto atLimit = dir.write("juste.ail", std::string(Limit, 'x'));
+    EXPECT_EQ(model::ReadFileBytes(atLimit, Limit).size(), Limit);
+    const auto over = dir.write("trop.ail", std::string(Limit + 1, 'x'));
+    EXPECT_EQ(errorOf([&] { model::ReadFileBytes(over, Limit); }),
+              "Fichier trop grand : " + over.string() + " (plus de 2 Mo)");
+    EXPECT_EQ(errorOf([&] { model::ReadTextLines(over, Limit); }),
+              "Fichier trop grand : " + over.string() + " (plus de 2 Mo)");
+
+    // A name holding "%s" is no pattern.
+    std::istringstream stream(std::string(Limit + 1, '\n'));
+    EXPECT_EQ(errorOf([&] { model::ReadStreamBytes(stream, Limit, "%s"); }), "Fichier trop grand : %s (plus de 2 Mo)");
+    std::istringstream exact(std::string(Limit, 'y'));
+    EXPECT_EQ(model::ReadStreamBytes(exact, Limit, "flux"), std::string(Limit, 'y'));
+
+    // An endless stream: at most one block past the limit is taken from it.
+    struct Endless : std::streambuf {
+        std::size_t given = 0;
+        char block[4096] = {};
+        int_type underflow() override {
+            given += sizeof block;
+            setg(block, block, block + sizeof block);
+            return 0;
+        }
+    } endless;
+    std::istream in(&endless);
+    EXPECT_EQ(errorOf([&] { model::ReadStreamBytes(in, Limit, "entrée standard"); }),
+              "Fichier trop grand : entrée standard (plus de 2 Mo)");
+    EXPECT_LE(endless.given, Limit + 128 * 1024);
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 //                                   when given none) until killed: a clipboard without text, held by
 //                                   another program as on a desktop
 //   xprobe windows PID              the process's windows on screen, with position, size and title
+//   xprobe keys                     the top-level window that typed keys reach now: the one holding the
+//                                   input focus, or the one under the pointer when the focus is the
+//                                   root window (as after a box closed without a window manager); 0
+//                                   when they reach none
+//   xprobe close WINDOW             asks the window to close (WM_DELETE_WINDOW), as a title bar's
+//                                   close button does
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -151,6 +157,51 @@ int windows(Display* display, unsigned long pid) {
     return 0;
 }
 
+// The child of the root window that holds `w`.
+Window topLevel(Display* display, Window w) {
+    const Window root = DefaultRootWindow(display);
+    for (;;) {
+        Window rootReturn = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, w, &rootReturn, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
+int keys(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    Window target = 0;
+    if (focus == PointerRoot || focus == root) {
+        Window rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        XQueryPointer(display, root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask);
+        target = child;
+    } else if (focus != None) {
+        target = topLevel(display, focus);
+    }
+    std::printf("%lu\n", target);
+    return 0;
+}
+
+int closeWindow(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return badWindow ? 2 : 0;
+}
+
 int onError(Display*, XErrorEvent*) {
     badWindow = 1;
     return 0;
@@ -173,7 +224,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "windows") == 0)
         return windows(display, std::strtoul(argv[2], nullptr, 0));
     if (argc >= 2 && std::strcmp(argv[1], "own") == 0) return own(display, {argv + 2, argv + argc});
+    if (argc == 2 && std::strcmp(argv[1], "keys") == 0) return keys(display);
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+        return closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     std::fprintf(stderr,
-                 "usage: xprobe ping WINDOW TIMEOUT_MS | xprobe own [TARGET...] | xprobe windows PID\n");
+                 "usage: xprobe ping WINDOW TIMEOUT_MS | xprobe own [TARGET...] | xprobe windows PID | "
+                 "xprobe keys | xprobe close WINDOW\n");
     return 3;
 }
