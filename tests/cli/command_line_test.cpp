@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "../support/temp_dir.h"
+#include "run_report.h"
 #include "aero/error.h"
 #include "cli/options.h"
 #include "cli/template_data.h"
@@ -30,17 +31,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing_report;
 
-const fs::path Examples = fs::path(TARVIK_SOURCE_DIR) / "examples";
 const std::string Exemple = "Voilures/Exemple.ail";
 const std::string Pente = "Voilures/Pente.ail";
 const std::string Thermique = "Voilures/Thermique 2m5 V.ail";
 const std::string Unwritable = "tarvik-report: Erreur d'écriture : sortie standard\n";
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -48,72 +44,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-// Where the child's standard output goes: a file read back, /dev/full, or a terminal.
-enum class Stdout { Captured, Full, Terminal };
-
-struct Invocation {
-    std::vector<std::string> args;
-    std::string stdinFile = {};  // empty: /dev/null
-    Stdout stdout_ = Stdout::Captured;
-    std::optional<rlim_t> fileSizeLimit = {};  // bytes; SIGXFSZ then ignored, so writes fail with EFBIG
-    fs::path cwd = Examples;
-    std::string program = TARVIK_REPORT;
-};
-
-// Runs the built executable in a child process set up as the invocation says.
-Outcome run(const Invocation& how) {
-    const testing_support::TempDir io;
-    const fs::path out = io.path() / "out";
-    const fs::path err = io.path() / "err";
-    int terminal = -1;
-    std::string terminalName;
-    if (how.stdout_ == Stdout::Terminal) {
-        terminal = posix_openpt(O_RDWR | O_NOCTTY);
-        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
-            ADD_FAILURE() << "no terminal";
-            return {};
-        }
-        terminalName = ptsname(terminal);
-    }
-    const std::string outName = how.stdout_ == Stdout::Full       ? "/dev/full"
-                                : how.stdout_ == Stdout::Terminal ? terminalName
-                                                                  : out.string();
-    std::vector<std::string> args = {how.program};
-    args.insert(args.end(), how.args.begin(), how.args.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(how.stdinFile.empty() ? "/dev/null" : how.stdinFile.c_str(), O_RDONLY);
-        const int o = open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || o < 0 || e < 0 || chdir(how.cwd.c_str()) != 0) _exit(126);
-        dup2(in, 0), dup2(o, 1), dup2(e, 2);
-        if (how.fileSizeLimit) {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{*how.fileSizeLimit, *how.fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (terminal >= 0) close(terminal);
-    EXPECT_TRUE(WIFEXITED(status));
-    return {WEXITSTATUS(status), how.stdout_ == Stdout::Captured ? slurp(out) : "", slurp(err)};
-}
-
-Outcome run(const std::vector<std::string>& args) { return run(Invocation{args}); }
 
 int pdfPages(const std::string& bytes) {
     const std::regex page(R"(/Type\s*/Page(?![a-zA-Z]))");
@@ -428,7 +358,7 @@ TEST(CommandLine, SeveralModelsGiveOneJsonLineEachFailuresIncluded) {
         "Le fichier « " + broken.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet";
     EXPECT_EQ(lines[3], "{\"format\":1,\"file\":\"" + broken.string() + "\",\"error\":\"" + message +
                             "\",\"exitCode\":2}");
-    EXPECT_EQ(r.err, "tarvik-report: " + message + "\n");
+    EXPECT_EQ(r.err, "tarvik-report: " + broken.string() + ": " + message + "\n");
 
     // A computation error alone gives 1; the others still come, in order.
     const Outcome computation = run({"--json", heavy.string(), Pente});
