@@ -37,8 +37,9 @@ constexpr Line Lines[] = {
     {"LK", "K1 / K2 :"},
     {"LVrillageTotal", "Vrillage aérodynamique α :"},
     {"LVrillage", "Vrillage géométrique :"},
+    {"LCm0Requis", "Cm0 requis σ × Cz :"},
 };
-enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout };
+enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
 
 QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
 
@@ -83,6 +84,7 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(line.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setWordWrap(true);  // the plank's verdict is a sentence
         form->addRow(QString::fromUtf8(line.label), value);
         values_.push_back(value);
     }
@@ -154,9 +156,20 @@ void FlyingWingWindow::refresh() {
         values_[Cg]->setText(mm(w->cgMm) +
                              QStringLiteral(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
         values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
-        values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
-        values_[Washout]->setText(number(w->washoutDeg, 3) +
-                                  QStringLiteral(" ° (B.A. du saumon vers le bas)"));
+        if (w->swept) {
+            values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
+            values_[Washout]->setText(number(w->washoutDeg, 3) +
+                                      QStringLiteral(" ° (B.A. du saumon vers le bas)"));
+        } else {
+            // The plank: no washout to build; its airfoils must trim it.
+            for (QLabel* label : {values_[Twist], values_[Washout]})
+                label->setText(qt(calc::msg::FlyingWingWashoutNotApplicable));
+            values_[RequiredCm0]->setText(
+                QStringLiteral("%1 (profils : %2) : %3")
+                    .arg(number(w->requiredCm0, 3), number(w->airfoilCm0, 3),
+                         qt(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
+                                              : calc::msg::FlyingWingAirfoilCannotTrim)));
+        }
     }
 
     QImage image(view::FlyingWingWidth, view::FlyingWingHeight, QImage::Format_RGB32);

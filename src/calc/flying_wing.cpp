@@ -1,6 +1,8 @@
 #include "calc/flying_wing.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <numbers>
 
 #include "aero/error.h"
@@ -43,9 +45,16 @@ double PankninK1(double taper) {
     return (3 + 2 * l + l * l) / (4 * (1 + l + l * l));
 }
 
+int FirstPanelWithNegativeChord(const model::PanelTable& wing) {
+    for (int r = 1; r <= wing.count(); ++r)
+        if (wing(r, model::RootChord) < 0 || wing(r, model::TipChord) < 0) return r;
+    return 0;
+}
+
 std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& wing) {
     const int n = wing.count();
-    if (n < 1) return std::nullopt;
+    // A negative chord can still give a positive area and a "mean chord" at a station off the wing.
+    if (n < 1 || FirstPanelWithNegativeChord(wing) != 0) return std::nullopt;
     // One side: area, and the area-weighted sums of each panel's mean aerodynamic chord, of its
     // leading edge and of its spanwise station.
     double area = 0, halfSpan = 0, macSum = 0, leSum = 0, ySum = 0;
@@ -87,6 +96,8 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
 
 FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
     if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
+    if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
+        return refused(aero::withText(msg::FlyingWingNegativeChord, std::to_string(panel)));
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
     if (!shape) return refused(msg::FlyingWingShape);
 
@@ -105,7 +116,6 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
 
     if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
     if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
-    if (!(shape->sweepDeg >= FlyingWingMinSweepDeg)) return refused(msg::FlyingWingStraight);
 
     FlyingWing w;
     w.shape = *shape;
@@ -115,10 +125,19 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     w.cgPct = (w.cgMm - shape->macLeMm) / shape->mac * 100;
     w.k1 = PankninK1(shape->taper);
     w.k2 = 1 - w.k1;
-    w.twistDeg = (w.k1 * root->cm0 + w.k2 * tip->cm0 - *lift * *margin) /
-                 (1.4e-5 * std::pow(shape->aspectRatio, 1.43) * shape->sweepDeg);
-    w.washoutDeg = -w.twistDeg - (tip->alpha0 - root->alpha0);
-    if (!allFinite({w.cgMm, w.cgPct, w.k1, w.twistDeg, w.washoutDeg})) return refused(msg::FlyingWingShape);
+    w.requiredCm0 = *margin * *lift;
+    w.airfoilCm0 = w.k1 * root->cm0 + w.k2 * tip->cm0;
+    // Panknin's formula divides by the sweep: it holds for swept wings only.
+    w.swept = shape->sweepDeg >= FlyingWingMinSweepDeg;
+    if (w.swept) {
+        w.twistDeg = (w.airfoilCm0 - w.requiredCm0) / (1.4e-5 * std::pow(shape->aspectRatio, 1.43) * shape->sweepDeg);
+        w.washoutDeg = -w.twistDeg - (tip->alpha0 - root->alpha0);
+    } else {
+        w.twistDeg = w.washoutDeg = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
+        (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
+        return refused(msg::FlyingWingShape);
     return {w, {}};
 }
 

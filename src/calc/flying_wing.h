@@ -1,10 +1,12 @@
 #pragma once
-// Flying wings: where the CG goes on a tailless wing, and how much washout a swept one needs.
+// Flying wings: where the CG goes on a tailless wing, how much washout a swept one needs, and what
+// moment coefficient the airfoils of a straight one (the "plank") must give.
 //
 //   WingPanels (as the last full update left them) -> FlyingWingShape: b, S, A, taper, quarter-chord
 //                                                    sweep, mean aerodynamic chord, neutral point
-//   + static margin, design lift coefficient,     -> ComputeFlyingWing: CG, Panknin's total twist
-//     root and tip airfoils                          and the geometric washout to build in
+//   + static margin, design lift coefficient,     -> ComputeFlyingWing: CG, the Cm0 needed (sigma CL)
+//     root and tip airfoils                          and the airfoils' own; swept: Panknin's total
+//                                                    twist and the geometric washout to build in
 //
 // Beside the main computation, which needs a tail: nothing here reads or writes its values.
 //
@@ -39,9 +41,16 @@ inline constexpr std::string_view FlyingWingMarginRange =
     "Aile volante : la marge statique doit être comprise entre 0 et 0.3 (fraction de la corde moyenne)";
 inline constexpr std::string_view FlyingWingLiftRange =
     "Aile volante : le Cz de calcul doit être compris entre 0 et le Cz max du profil d'emplanture";
-inline constexpr std::string_view FlyingWingStraight =
-    "Aile volante : flèche au quart de corde inférieure à 5° ; la formule ne vaut pas pour une aile "
-    "droite, qui demande un profil autostable";
+// %s is replaced by the panel's number.
+inline constexpr std::string_view FlyingWingNegativeChord =
+    "Aile volante : panneau %s : une corde négative ne fait pas une aile (cordes d'emplanture et de "
+    "saumon positives ou nulles)";
+// The plank's washout, and whether its airfoils hold it in trim by themselves.
+inline constexpr std::string_view FlyingWingWashoutNotApplicable =
+    "sans objet (flèche inférieure à 5° : l'équilibre vient du Cm0 du profil)";
+inline constexpr std::string_view FlyingWingAirfoilTrims = "le Cm0 du profil suffit";
+inline constexpr std::string_view FlyingWingAirfoilCannotTrim =
+    "le profil ne peut pas équilibrer l'aile à ce Cz : Cm0 trop faible (il faut un profil autostable)";
 }  // namespace msg
 
 inline constexpr double FlyingWingDefaultMargin = 0.05;
@@ -62,8 +71,11 @@ struct FlyingWingShape {
     double neutralPointMm = 0;
 };
 
-// Nothing when the table has no panel or its numbers give no finite shape.
+// Nothing when the table has no panel, a negative chord, or numbers that give no finite shape.
 std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& wing);
+
+// The first panel (1 to 5) with a negative root or tip chord, or 0.
+int FirstPanelWithNegativeChord(const model::PanelTable& wing);
 
 struct FlyingWingInputs {
     std::string marginText = "0.05";  // static margin, a fraction of the MAC
@@ -80,8 +92,18 @@ struct FlyingWing {
     double cgPct = 0;  // of the MAC, behind its leading edge
     double k1 = 0;
     double k2 = 0;
+    // Swept (quarter-chord sweep of FlyingWingMinSweepDeg or more): Panknin's formula gives the twist.
+    // Otherwise (the "plank") both are NaN, and the airfoils alone must hold the wing in trim.
+    bool swept = false;
     double twistDeg = 0;    // Panknin's alpha_total
     double washoutDeg = 0;  // geometric, tip leading edge down from the root chord
+    // Trim without twist: the wing's moment about the CG vanishes at CL when its zero-lift moment
+    // coefficient is sigma CL. The airfoils give K1 Cm_root + K2 Cm_tip (K1 is the root's share of a
+    // moment blended linearly along the span and weighted by the chord squared); below the required
+    // value the wing cannot trim at CL without up elevon.
+    double requiredCm0 = 0;
+    double airfoilCm0 = 0;
+    bool airfoilTrims() const { return airfoilCm0 >= requiredCm0; }
 };
 
 struct FlyingWingOutcome {

@@ -52,7 +52,8 @@ Choice ChoisirProfil(const ProfileCatalogue& catalogue, std::string_view name) {
     }
     if (found) return {(*found)[model::ProfileRecord::Name], *found};
     const model::ProfileRecord builtIn = model::BuiltInProfile();
-    return {builtIn[model::ProfileRecord::Name], builtIn};
+    const std::string& builtInName = builtIn[model::ProfileRecord::Name];
+    return {builtInName, builtIn, name == builtInName ? std::nullopt : std::optional<std::string>(name)};
 }
 
 }  // namespace catalogue

@@ -53,6 +53,8 @@ Loaded ParseCatalogue(std::string_view bytes);
 struct Choice {
     std::string comboText;
     model::ProfileRecord current;
+    // The name asked for, when the catalogue lacks it and the built-in airfoil stands in for another.
+    std::optional<std::string> missing = {};
 };
 Choice ChoisirProfil(const ProfileCatalogue& catalogue, std::string_view name);
 

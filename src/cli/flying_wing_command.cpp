@@ -1,6 +1,7 @@
 #include "cli/flying_wing_command.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "calc/flying_wing.h"
 #include "calc/plain_controls.h"
 #include "catalogue/catalogue.h"
+#include "cli/catalogue_lookup.h"
 #include "cli/json.h"
 #include "cli/report.h"
 #include "files/model_file.h"
@@ -26,7 +28,10 @@ constexpr std::string_view Program = "tarvik-report";
 class WingOnly final : public files::OpenTarget {
 public:
     void setGliderName(const std::string&) override {}
-    void setProfile(const catalogue::Choice& choice) override { profile = choice.current; }
+    void setProfile(const catalogue::Choice& choice) override {
+        profile = choice.current;
+        missingAirfoil = choice.missing;
+    }
     void setMassText(const std::string&) override {}
     void setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) override {
         if (surface != files::Surface::Wing) return;
@@ -40,6 +45,7 @@ public:
     model::PanelGrid grid;
     model::PanelTable wing;
     model::ProfileRecord profile;
+    std::optional<std::string> missingAirfoil;
 };
 
 // The last airfoil of that name, as the window's choice finds it.
@@ -79,24 +85,43 @@ std::vector<Value> values(const calc::FlyingWing& w) {
         {"k2", "K2", w.k2, 3, ""},
         {"twistDeg", "Vrillage aérodynamique α", w.twistDeg, 3, " °"},
         {"washoutDeg", "Vrillage géométrique", w.washoutDeg, 3, " ° (B.A. du saumon vers le bas)"},
+        {"requiredCm0", "Cm0 requis σ × Cz", w.requiredCm0, 3, ""},
+        {"airfoilCm0", "Cm0 des profils", w.airfoilCm0, 3, ""},
     };
 }
 
+bool plankOnly(std::string_view key) { return key == "requiredCm0" || key == "airfoilCm0"; }
+
 std::string text(const calc::FlyingWing& w, const std::string& root, const std::string& tip) {
     std::string out = "Profil d'emplanture : " + root + "\nProfil de saumon : " + tip + '\n';
-    for (const Value& v : values(w))
-        out += std::string(v.label) + " : " + model::FormatGeneral(v.value / v.shownPer, v.digits) + v.unit +
+    for (const Value& v : values(w)) {
+        // A straight wing has no washout to build; its airfoils' moment must trim it instead.
+        if (w.swept && plankOnly(v.key)) continue;
+        const bool applies = std::isfinite(v.value);
+        out += std::string(v.label) + " : " +
+               (applies ? model::FormatGeneral(v.value / v.shownPer, v.digits) + v.unit
+                        : std::string(calc::msg::FlyingWingWashoutNotApplicable)) +
+               '\n';
+    }
+    if (!w.swept)
+        out += "Équilibre : " +
+               std::string(w.airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims : calc::msg::FlyingWingAirfoilCannotTrim) +
                '\n';
     return out;
 }
 
 // One line, as the report's JSON Lines: every value as the double it is, so that a script reads back
 // exactly what was computed.
-std::string json(std::string_view file, const calc::FlyingWing& w, const std::string& root,
-                 const std::string& tip) {
-    std::string out = "{\"format\":" + std::to_string(JsonFormat) + ",\"file\":" + JsonString(file) +
-                      ",\"rootAirfoil\":" + JsonString(root) + ",\"tipAirfoil\":" + JsonString(tip);
+std::string json(std::string_view file, const ReportCatalogue& found, const std::vector<std::string>& warnings,
+                 const calc::FlyingWing& w, const std::string& root, const std::string& tip) {
+    std::string out = "{\"format\":" + std::to_string(JsonFormat) + ',' + JsonPathMembers("file", file) + ',' +
+                      (found.path ? JsonPathMembers("catalogue", *found.path) : "\"catalogue\":null") +
+                      ",\"warnings\":[";
+    for (std::size_t i = 0; i < warnings.size(); ++i) out += (i ? "," : "") + JsonString(warnings[i]);
+    out += "],\"rootAirfoil\":" + JsonString(root) + ",\"tipAirfoil\":" + JsonString(tip);
     for (const Value& v : values(w)) out += ',' + JsonString(v.key) + ':' + JsonNumber(v.value);
+    out += std::string(",\"swept\":") + (w.swept ? "true" : "false") +
+           ",\"airfoilTrims\":" + (w.airfoilTrims() ? "true" : "false");
     return out + "}\n";
 }
 
@@ -106,8 +131,9 @@ struct Failure {
 };
 
 // One model's output, or why there is none.
-std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& loaded,
-                     const std::string& path) {
+std::string runModel(const FlyingWingOptions& options, const ReportCatalogue& found, const std::string& path,
+                     std::ostream& err) {
+    const catalogue::Loaded& loaded = found.loaded;
     WingOnly opened{};  // value-initialised: clang 14 crashes compiling the plain declaration
     opened.profile = loaded.current;
     try {
@@ -118,8 +144,10 @@ std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& 
             files::OpenModelFile(path, loaded.catalogue, opened);
         }
     } catch (const aero::Error& e) {
-        throw Failure{ExitUsageOrFileError, std::string(Program) + ": " + e.what()};
+        throw Failure{ExitUsageOrFileError, e.what()};
     }
+    const std::vector<std::string> warnings = ModelWarnings(opened.missingAirfoil);
+    for (const std::string& warning : warnings) err << MessagePrefix(path) << warning << '\n';
     model::ProfileRecord root = opened.profile;
     model::ProfileRecord tip = opened.profile;
     const std::pair<const std::optional<std::string>*, model::ProfileRecord*> choices[] = {
@@ -128,8 +156,7 @@ std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& 
         if (!*name) continue;
         const std::optional<model::ProfileRecord> found = byName(loaded.catalogue, **name);
         if (!found)
-            throw Failure{ExitUsageOrFileError,
-                          std::string(Program) + ": " + aero::withQuote(msg::UnknownAirfoil, **name)};
+            throw Failure{ExitUsageOrFileError, aero::withQuote(msg::UnknownAirfoil, **name)};
         *airfoil = *found;
     }
     const std::string lift = options.liftText.value_or(
@@ -139,23 +166,16 @@ std::string runModel(const FlyingWingOptions& options, const catalogue::Loaded& 
     if (!outcome.result) throw Failure{ExitComputationError, outcome.message};
     const std::string& rootName = root[model::ProfileRecord::Name];
     const std::string& tipName = tip[model::ProfileRecord::Name];
-    return options.json ? json(path, *outcome.result, rootName, tipName)
+    return options.json ? json(path, found, warnings, *outcome.result, rootName, tipName)
                         : text(*outcome.result, rootName, tipName);
 }
 
 }  // namespace
 
 int RunFlyingWing(const FlyingWingOptions& options, std::ostream& out, std::ostream& err) {
-    catalogue::Loaded loaded;
+    ReportCatalogue loaded;
     try {
-        const std::filesystem::path path(options.cataloguePath.value_or(std::string(catalogue::FileName)));
-        loaded = catalogue::LoadCatalogueFile(path);
-        if (loaded.message) {
-            // A catalogue asked for by name must be there; the default one falls back as in the window.
-            if (options.cataloguePath)
-                throw aero::Error(aero::withText(model::msg::FileNotFound, path.string()));
-            err << Program << ": " << *loaded.message << '\n';
-        }
+        loaded = LoadReportCatalogue(options.cataloguePath, err);
     } catch (const aero::Error& e) {
         err << Program << ": " << e.what() << '\n';
         return ExitUsageOrFileError;
@@ -163,15 +183,10 @@ int RunFlyingWing(const FlyingWingOptions& options, std::ostream& out, std::ostr
     int code = ExitOk;
     for (const std::string& path : options.modelPaths) {
         try {
-            out << runModel(options, loaded, path);
+            out << runModel(options, loaded, path, err);
         } catch (const Failure& f) {
-            err << f.message << '\n';
-            // The error line holds the message without the program's name, as the report's do.
-            const std::string prefix = std::string(Program) + ": ";
-            const std::string_view bare = std::string_view(f.message).starts_with(prefix)
-                                              ? std::string_view(f.message).substr(prefix.size())
-                                              : std::string_view(f.message);
-            if (options.json) out << JsonError(path, bare, f.code);
+            err << MessagePrefix(path) << f.message << '\n';
+            if (options.json) out << JsonError(path, f.message, f.code);
             code = std::max(code, f.code);
         }
         // Output that cannot be written whole ends the command.

@@ -2,9 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "aero/error.h"
 #include "catalogue/airfoil_entry.h"
+#include "cli/catalogue_lookup.h"
 #include "model/numbers.h"
 
 #ifndef TARVIK_VERSION
@@ -67,8 +71,9 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
                    "octets existants gardés, rien d'écrit en cas de refus) ; demande --czmax")
         ->type_name("FILE.cmo");
     app.add_flag("--flying-wing", o.flyingWing,
-                 "aile volante : foyer, C.G. pour la marge statique, vrillage de Panknin, au lieu du "
-                 "rapport ; le modèle n'a pas besoin de stabilisateur");
+                 "aile volante : foyer, C.G. pour la marge statique, vrillage de Panknin (aile droite : "
+                 "le Cm0 que le profil doit avoir), au lieu du rapport ; le modèle n'a pas besoin de "
+                 "stabilisateur");
     app.add_option("--margin", o.margin,
                    "avec --flying-wing : la marge statique, fraction de la corde moyenne aérodynamique, "
                    "de 0 à 0.3 (par défaut : 0.05)")
@@ -93,6 +98,49 @@ void AddOptions(CLI::App& app, Options& o, Typed& typed) {
     app.get_option("model")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     // Unknown options are reported by CheckOptions, with their name.
     app.allow_extras();
+}
+
+// "--svg=" with nothing after "=" would leave CLI11 to take the next argument as its value (a model,
+// which it would then overwrite): an option written with "=" has its value there or none at all.
+std::string CheckEqualsForms(const std::vector<std::string>& arguments, const CLI::App& app) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") break;
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string::npos) continue;
+        const std::string name = argument.substr(0, equals);
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (!option) continue;  // unknown: CheckOptions names it
+        if (option->get_expected_max() == 0) return aero::withText(msg::FlagWithValue, name);
+        if (equals + 1 == argument.size()) return aero::withText(msg::MissingValue, name);
+    }
+    return {};
+}
+
+// The same file, by name or as the system knows it (a link, another path).
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A file written must not be one the command reads: the model would be lost before it was read.
+std::string CheckOutputsAgainstInputs(const Options& o) {
+    std::vector<std::string> inputs;
+    for (const std::string& model : o.modelPaths)
+        if (model != StandardStream) inputs.push_back(model);
+    if (o.cataloguePath) {
+        inputs.push_back(*o.cataloguePath);
+    } else {
+        for (const std::filesystem::path& place : CatalogueCandidates()) inputs.push_back(place.string());
+    }
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--svg", &o.svgPath},
+                                                                                 {"--template", &o.templatePath}};
+    for (const auto& [name, path] : outputs) {
+        if (!*path || **path == StandardStream) continue;
+        for (const std::string& input : inputs)
+            if (sameFile(**path, input)) return aero::withText(aero::withText(msg::OutputOverInput, name), input);
+    }
+    return {};
 }
 
 std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
@@ -145,7 +193,7 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
         if (std::count(o.modelPaths.begin(), o.modelPaths.end(), StandardStream) > 1)
             return std::string(msg::StdinTwice);
     }
-    return {};
+    return CheckOutputsAgainstInputs(o);
 }
 
 // Characters, not bytes, of UTF-8 text.
@@ -184,6 +232,8 @@ Parsed ParseArguments(const std::vector<std::string>& arguments) {
     Typed typed;
     CLI::App app;
     AddOptions(app, parsed.options, typed);
+    parsed.error = CheckEqualsForms(arguments, app);
+    if (!parsed.error.empty()) return parsed;
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {

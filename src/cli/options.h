@@ -24,6 +24,9 @@ inline constexpr std::string_view Usage =
 // %s is replaced by the argument.
 inline constexpr std::string_view UnknownOption = "option inconnue : %s";
 inline constexpr std::string_view MissingValue = "l'option %s attend une valeur";
+inline constexpr std::string_view FlagWithValue = "l'option %s ne prend pas de valeur";
+// %s is replaced by the option, then by the file.
+inline constexpr std::string_view OutputOverInput = "%s écrirait sur « %s », que la commande lit";
 inline constexpr std::string_view BadCgPosition = "--cg attend une position entière de 0 à 20, pas « %s »";
 inline constexpr std::string_view BadCzPosition = "--cz attend une position entière, pas « %s »";
 inline constexpr std::string_view NoModel = "il manque le fichier du modèle";

@@ -11,6 +11,7 @@
 
 #include "aero/error.h"
 #include "cli/airfoil_command.h"
+#include "cli/catalogue_lookup.h"
 #include "cli/flying_wing_command.h"
 #include "cli/json.h"
 #include "cli/output.h"
@@ -33,9 +34,10 @@ void writeLine(std::string& out, std::string_view name, std::string_view text) {
 // Members of one JSON object, on one line.
 class JsonObject {
 public:
-    void add(std::string_view key, const std::string& json) {
+    void add(std::string_view key, const std::string& json) { addMembers(JsonString(key) + ':' + json); }
+    void addMembers(const std::string& members) {
         if (!body_.empty()) body_ += ',';
-        body_ += JsonString(key) + ':' + json;
+        body_ += members;
     }
     std::string str() const { return '{' + body_ + '}'; }
 
@@ -46,17 +48,6 @@ private:
 std::string sliderJson(const calc::ScrollBar& bar) {
     return "{\"Min\":" + std::to_string(bar.Min) + ",\"Max\":" + std::to_string(bar.Max) +
            ",\"Position\":" + std::to_string(bar.Position) + "}";
-}
-
-catalogue::Loaded loadCatalogue(const Options& options, std::ostream& err) {
-    const std::filesystem::path path(options.cataloguePath.value_or(std::string(catalogue::FileName)));
-    catalogue::Loaded loaded = catalogue::LoadCatalogueFile(path);
-    if (loaded.message) {
-        // A catalogue asked for by name must be there; the default one falls back as in the window.
-        if (options.cataloguePath) throw aero::Error(aero::withText(model::msg::FileNotFound, path.string()));
-        err << Program << ": " << *loaded.message << '\n';
-    }
-    return loaded;
 }
 
 }  // namespace
@@ -71,10 +62,30 @@ std::string TextReport(const HeadlessWindow& window) {
     return out;
 }
 
-std::string JsonReport(const HeadlessWindow& window, std::string_view file) {
+std::string JsonCatalogue(const std::optional<std::string>& cataloguePath) {
+    return cataloguePath ? JsonString(*cataloguePath) : "null";
+}
+
+std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil) {
+    if (!missingAirfoil) return {};
+    return {aero::withQuote(msg::AirfoilNotInCatalogue, *missingAirfoil)};
+}
+
+std::string MessagePrefix(std::string_view file) { return std::string(Program) + ": " + std::string(file) + ": "; }
+
+std::string JsonReport(const HeadlessWindow& window, std::string_view file,
+                       const std::optional<std::string>& cataloguePath, const std::vector<std::string>& warnings) {
     JsonObject top;
     top.add("format", std::to_string(JsonFormat));
-    top.add("file", JsonString(file));
+    top.addMembers(JsonPathMembers("file", file));
+    if (cataloguePath) {
+        top.addMembers(JsonPathMembers("catalogue", *cataloguePath));
+    } else {
+        top.add("catalogue", "null");
+    }
+    std::string list = "[";
+    for (std::size_t i = 0; i < warnings.size(); ++i) list += (i ? "," : "") + JsonString(warnings[i]);
+    top.add("warnings", list + "]");
     const auto addTo = [](JsonObject& object) {
         return [&object](std::string_view name, double value) { object.add(name, JsonNumber(value)); };
     };
@@ -102,7 +113,7 @@ std::string JsonReport(const HeadlessWindow& window, std::string_view file) {
 std::string JsonError(std::string_view file, std::string_view message, int exitCode) {
     JsonObject line;
     line.add("format", std::to_string(JsonFormat));
-    line.add("file", JsonString(file));
+    line.addMembers(JsonPathMembers("file", file));
     line.add("error", JsonString(message));
     line.add("exitCode", std::to_string(exitCode));
     return line.str() + '\n';
@@ -134,9 +145,25 @@ void emit(std::ostream& out, std::string_view text) {
     if (!out.flush()) throw OutputLost{};
 }
 
+// An output that could not be written: its message names the file (or standard output), not the
+// model.
+struct OutputFailed {
+    std::string message;
+};
+
+template <class Write>
+void writeOutput(Write&& write) {
+    try {
+        write();
+    } catch (const aero::Error& e) {
+        throw OutputFailed{e.what()};
+    }
+}
+
 // One model, its output written; returns its exit code.
-int runModel(const Options& options, const catalogue::Loaded& loaded, const std::string& path,
+int runModel(const Options& options, const ReportCatalogue& found, const std::string& path,
              std::ostream& out, std::ostream& err, const TemplateRenderer& renderTemplate) {
+    const catalogue::Loaded& loaded = found.loaded;
     std::optional<HeadlessWindow> window;
     const bool svgToStdout = options.svgPath == StandardStream;
     const bool templateToStdout = options.templatePath == StandardStream;
@@ -148,6 +175,8 @@ int runModel(const Options& options, const catalogue::Loaded& loaded, const std:
         } else {
             files::OpenModelFile(path, window->catalogue, *window);
         }
+        for (const std::string& warning : ModelWarnings(window->missingAirfoil))
+            err << MessagePrefix(path) << warning << '\n';
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
         // Every output made before any is written: a template that fails leaves the SVG file as it was.
@@ -161,16 +190,23 @@ int runModel(const Options& options, const catalogue::Loaded& loaded, const std:
             }
         };
         if (options.svgPath) output(*options.svgPath, view::PlanSvg(window->plan.picture()));
-        if (options.templatePath)
-            output(*options.templatePath,
-                   renderTemplate(view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
-                                                     window->controls.distance,
-                                                     window->controls.gliderNameText, TodayText())));
+        if (options.templatePath) {
+            const view::Template t =
+                view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
+                                   window->controls.distance, window->controls.gliderNameText, TodayText());
+            std::string pdf;
+            writeOutput([&] { pdf = renderTemplate(t); });
+            output(*options.templatePath, std::move(pdf));
+        }
         if (svgToStdout || templateToStdout) emit(out, toStdout);
-        batch.commit();
+        writeOutput([&] { batch.commit(); });
+    } catch (const OutputFailed& f) {
+        err << Program << ": " << f.message << '\n';
+        if (options.json) emit(out, JsonError(path, f.message, ExitUsageOrFileError));
+        return ExitUsageOrFileError;
     } catch (const aero::Error& e) {
         const bool computation = window && window->inComputation();
-        err << (computation ? "" : std::string(Program) + ": ") << e.what() << '\n';
+        err << MessagePrefix(path) << e.what() << '\n';
         const int code = computation ? ExitComputationError : ExitUsageOrFileError;
         if (options.json) emit(out, JsonError(path, e.what(), code));
         return code;
@@ -180,14 +216,15 @@ int runModel(const Options& options, const catalogue::Loaded& loaded, const std:
         const calc::Polar polar =
             calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
         if (polar.skipped > 0) {
-            err << Program << ": " << aero::withText(msg::PolarSkipped, std::to_string(polar.skipped));
+            err << MessagePrefix(path) << aero::withText(msg::PolarSkipped, std::to_string(polar.skipped));
             for (const std::string& reason : polar.skipReasons) err << " ; " << reason;
             err << '\n';
         }
         emit(out, PolarCsv(polar));
         return ExitOk;
     }
-    emit(out, options.json ? JsonReport(*window, path) : TextReport(*window));
+    emit(out, options.json ? JsonReport(*window, path, found.path, ModelWarnings(window->missingAirfoil))
+                           : TextReport(*window));
     return ExitOk;
 }
 
@@ -227,9 +264,9 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
             return usageError(err, msg::TemplateToTerminal);
 
-        catalogue::Loaded loaded;
+        ReportCatalogue loaded;
         try {
-            loaded = loadCatalogue(options, err);
+            loaded = LoadReportCatalogue(options.cataloguePath, err);
         } catch (const aero::Error& e) {
             err << Program << ": " << e.what() << '\n';
             return ExitUsageOrFileError;

@@ -30,6 +30,9 @@ namespace msg {
 inline constexpr std::string_view PolarSkipped = "%s positions du curseur sans résultat";
 inline constexpr std::string_view StandardOutput = "sortie standard";
 inline constexpr std::string_view StandardInput = "entrée standard";
+// %s is replaced by the airfoil's name.
+inline constexpr std::string_view AirfoilNotInCatalogue =
+    "le profil « %s » n'est pas dans le catalogue : le calcul prend le profil intégré PassePartout";
 }  // namespace msg
 
 inline constexpr int ExitOk = 0;
@@ -39,10 +42,21 @@ inline constexpr int ExitUsageOrFileError = 2;
 // The field texts by control name, the gauge, a blank line and the report lines, one a line.
 std::string TextReport(const HeadlessWindow& window);
 
-// One JSON object on one line: "format", "file" (the model's path as given), every shared result and
-// working value by name, the second balance under "secondTrim", the field texts by control name,
-// "PBFinesse", the two sliders and the report.
-std::string JsonReport(const HeadlessWindow& window, std::string_view file);
+// One JSON object on one line: "format", "file" (the model's path as given), "catalogue" (the file
+// read, null for the built-in airfoil), "warnings", every shared result and working value by name, the
+// second balance under "secondTrim", the field texts by control name, "PBFinesse", the two sliders and
+// the report.
+std::string JsonReport(const HeadlessWindow& window, std::string_view file,
+                       const std::optional<std::string>& cataloguePath, const std::vector<std::string>& warnings);
+
+// The JSON of the catalogue read: its path, or null for the built-in airfoil.
+std::string JsonCatalogue(const std::optional<std::string>& cataloguePath);
+
+// The warnings about a model: its airfoil missing from the catalogue.
+std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil);
+
+// "tarvik-report: FILE: ": how every message about a file begins on standard error.
+std::string MessagePrefix(std::string_view file);
 
 // The line of a model that failed: "format", "file", "error" (its message) and "exitCode".
 std::string JsonError(std::string_view file, std::string_view message, int exitCode);

@@ -28,6 +28,7 @@ Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogu
 void Session::setProfile(const catalogue::Choice& choice) {
     profileComboText = choice.comboText;
     controls.profile = choice.current;
+    missingAirfoil = choice.missing;
 }
 
 void Session::setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) {
@@ -154,6 +155,7 @@ void Session::chooseProfile(int index) {
     handle([this, index] {
         controls.profile = catalogue.profiles[index];
         profileComboText = controls.profile[model::ProfileRecord::Name];
+        missingAirfoil.reset();
         recompute();
     });
 }

@@ -100,6 +100,7 @@ public:
     view::Plan plan;  // I_Plan and its legends
     catalogue::ProfileCatalogue catalogue;
     std::string profileComboText = "Choix du Profil";  // CBProfils
+    std::optional<std::string> missingAirfoil;         // the opened model's, when the catalogue lacks it
     bool vAngleEnabled = false;                        // E_AngleStab
     bool wingOkEnabled = false;                        // BFinA
     bool stabOkEnabled = false;                        // BFinS

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "aero/error.h"
 #include "app/texts.h"
 #include "calc/flying_wing.h"
 #include "window_fixture.h"
@@ -72,10 +73,22 @@ private slots:
         w.find<QScrollBar>("SBcZ")->setValue(40);
         QCOMPARE(lift->text(), QStringLiteral("0.4"));
         QVERIFY(text(f, "LVrillageTotal") != twist);
-        // A straight wing is refused with the reason, and the CG goes blank.
+        QCOMPARE(text(f, "LCm0Requis"), QStringLiteral("-"));  // a swept wing has its washout
+        // A straight wing has its neutral point 50 mm back and the CG 10 mm ahead of it; no washout,
+        // but the moment its airfoil needs, 0.05 x 0.4, which PassePartout (-0.07) cannot give.
         enterFlyingWing(w, QStringLiteral("0"));
-        QCOMPARE(text(f, "LMessage"), app::qt(calc::msg::FlyingWingStraight));
+        QCOMPARE(text(f, "LMessage"), QString());
+        QCOMPARE(text(f, "LFoyer"), QStringLiteral("50 mm derrière le B.A. (25 % de la CMA)"));
+        QCOMPARE(text(f, "LCdG"), QStringLiteral("40 mm derrière le B.A. (20 % de la CMA)"));
+        QCOMPARE(text(f, "LVrillage"), app::qt(calc::msg::FlyingWingWashoutNotApplicable));
+        QCOMPARE(text(f, "LCm0Requis"), QStringLiteral("0.02 (profils : -0.07) : ") +
+                                            app::qt(calc::msg::FlyingWingAirfoilCannotTrim));
+        // A negative tip chord is refused, naming the panel, and the CG goes blank.
+        w.typeCell("GAile", 3, 1, QStringLiteral("-120"));
+        w.click("BFinA");
+        QCOMPARE(text(f, "LMessage"), app::qt(aero::withText(calc::msg::FlyingWingNegativeChord, "1")));
         QCOMPARE(text(f, "LCdG"), QStringLiteral("-"));
+        QCOMPARE(text(f, "LFoyer"), QStringLiteral("-"));
     }
 
     void marginAndAirfoilsChangeTheResults() {

@@ -197,7 +197,7 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
     const Case cases[] = {
         {"no panel", table({}), inputs("0.05", "0.3"), std::string(calc::msg::FlyingWingNoPanel)},
         {"chords that cancel", table({{500, 200, -200, 100}}), inputs("0.05", "0.3"),
-         std::string(calc::msg::FlyingWingShape)},
+         aero::withText(calc::msg::FlyingWingNegativeChord, "1")},
         {"margin not a number", table(swept), inputs("abc", "0.3"),
          std::string(calc::msg::FlyingWingMarginNotNumber)},
         {"margin with two commas", table(swept), inputs("0,0,5", "0.3"),
@@ -219,13 +219,6 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
         {"negative lift", table(swept), inputs("0.05", "-0.1"), std::string(calc::msg::FlyingWingLiftRange)},
         {"lift beyond czmax", table(swept), inputs("0.05", "1.11"),
          std::string(calc::msg::FlyingWingLiftRange)},
-        {"straight wing", table({{500, 200, 200, 0}}), inputs("0.05", "0.3"),
-         std::string(calc::msg::FlyingWingStraight)},
-        // 40 behind over 500: 4.6°.
-        {"little sweep", table({{500, 200, 200, 40}}), inputs("0.05", "0.3"),
-         std::string(calc::msg::FlyingWingStraight)},
-        {"forward sweep", table({{500, 200, 200, -100}}), inputs("0.05", "0.3"),
-         std::string(calc::msg::FlyingWingStraight)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,6 +226,93 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
         EXPECT_FALSE(out.result);
         EXPECT_EQ(out.message, c.message);
     }
+}
+
+// A wing with less than 5° of sweep (the "plank") has a neutral point and a CG like any other; only
+// Panknin's washout, which divides by the sweep, does not apply. Its airfoils must give the moment
+// coefficient sigma x CL by themselves: the wing's moment about the CG, Cm0 + CL (xcg - xnp) / MAC, then
+// vanishes at CL.
+TEST(FlyingWing, APlankGetsItsNeutralPointCgAndTheMomentItsAirfoilsNeed) {
+    const Mac tapered = textbookMac(500, 300, 150, 75);  // quarter-chord line 37.5 back over 500: 4.3°
+    struct Case {
+        const char* name;
+        std::vector<Panel> panels;
+        const char* margin;
+        const char* lift;
+        const char* rootCm0;
+        const char* tipCm0;
+        double mac, np, cgMm, requiredCm0, airfoilCm0;
+        bool trims;
+    };
+    const Case cases[] = {
+        // 200 mm chord: NP at 50, CG 10 mm ahead of it for 5 %; 0.05 x 0.3 = 0.015 needed.
+        {"rectangle, plain airfoil", {{500, 200, 200, 0}}, "0.05", "0.3", "-0.02", "-0.02", 200, 50, 40, 0.015,
+         -0.02, false},
+        {"rectangle, reflexed airfoil", {{500, 200, 200, 0}}, "0.05", "0.3", "0.02", "0.02", 200, 50, 40, 0.015,
+         0.02, true},
+        // 0.25 x 0.5 is 0.125 exactly: the airfoil gives just what is needed.
+        {"rectangle, just enough", {{500, 200, 200, 0}}, "0.25", "0.5", "0.125", "0.125", 200, 50, 0, 0.125,
+         0.125, true},
+        // Root and tip shares of a rectangle are equal: (0.03 + 0) / 2 against 0.1 x 0.2.
+        {"rectangle, two airfoils", {{500, 200, 200, 0}}, "0.1", "0.2", "0.03", "0", 200, 50, 30, 0.02, 0.015,
+         false},
+        // 40 mm back over 500: 4.6°, still a plank.
+        {"little sweep", {{500, 200, 200, 40}}, "0.05", "0.5", "0.03", "0.03", 200, 70, 60, 0.025, 0.03, true},
+        {"forward sweep", {{500, 200, 200, -100}}, "0", "0.5", "0", "0", 200, 0, 0, 0, 0, true},
+        {"tapered", {{500, 300, 150, 75}}, "0.1", "0.5", "0.06", "0.06", tapered.chord,
+         tapered.le + tapered.chord / 4, tapered.le + tapered.chord / 4 - 0.1 * tapered.chord, 0.05, 0.06,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::FlyingWingInputs in{c.margin, c.lift, airfoil("R", "-1", c.rootCm0, "1.2"),
+                                  airfoil("T", "0", c.tipCm0, "1.2")};
+        const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(table(c.panels), in);
+        ASSERT_TRUE(out.result) << out.message;
+        EXPECT_EQ(out.message, "");
+        const calc::FlyingWing& w = *out.result;
+        EXPECT_FALSE(w.swept);
+        EXPECT_NEAR(w.shape.mac, c.mac, 1e-9);
+        EXPECT_NEAR(w.shape.neutralPointMm, c.np, 1e-9);
+        EXPECT_NEAR(w.cgMm, c.cgMm, 1e-9);
+        EXPECT_NEAR(w.requiredCm0, c.requiredCm0, 1e-15);
+        EXPECT_NEAR(w.airfoilCm0, c.airfoilCm0, 1e-15);
+        EXPECT_EQ(w.airfoilTrims(), c.trims);
+        EXPECT_TRUE(std::isnan(w.twistDeg));
+        EXPECT_TRUE(std::isnan(w.washoutDeg));
+    }
+    // At 5° and beyond the washout is given, and the required moment still is.
+    const calc::FlyingWingOutcome swept =
+        calc::ComputeFlyingWing(table({{500, 200, 200, 50}}), inputs("0.05", "0.3"));  // 5.7°
+    ASSERT_TRUE(swept.result);
+    EXPECT_TRUE(swept.result->swept);
+    EXPECT_TRUE(std::isfinite(swept.result->washoutDeg));
+    EXPECT_NEAR(swept.result->requiredCm0, 0.015, 1e-15);
+}
+
+// A negative chord is no wing, at the root or at the tip of any panel, even where the area and the
+// mean chord it gives are positive (taper -0.6: the "MAC" then lies at a negative station).
+TEST(FlyingWing, NegativeChordsAreRefusedNamingThePanel) {
+    const struct {
+        const char* name;
+        std::vector<Panel> panels;
+        const char* panel;
+    } cases[] = {
+        {"tip, taper -0.6", {{500, 250, -150, 100}}, "1"},
+        {"root", {{500, -100, 250, 100}}, "1"},
+        {"tip of the second panel", {{400, 300, 300, 0}, {600, 300, -50, 200}}, "2"},
+        {"root of the second panel", {{400, 300, 300, 0}, {600, -20, 150, 200}}, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const model::PanelTable wing = table(c.panels);
+        const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(wing, inputs("0.05", "0.3"));
+        EXPECT_FALSE(out.result);
+        EXPECT_EQ(out.message, aero::withText(calc::msg::FlyingWingNegativeChord, c.panel));
+        EXPECT_FALSE(calc::ComputeFlyingWingShape(wing));
+    }
+    // A pointed tip is a wing.
+    EXPECT_TRUE(calc::ComputeFlyingWing(table({{500, 250, 0, 100}}), inputs("0.05", "0.3")).result);
 }
 
 TEST(FlyingWing, EndsOfTheAcceptedRangesAreAccepted) {

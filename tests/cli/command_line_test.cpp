@@ -376,7 +376,7 @@ TEST(CommandLine, SeveralModelsGiveOneJsonLineEachFailuresIncluded) {
         "Le fichier « " + broken.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet";
     EXPECT_EQ(lines[3], "{\"format\":1,\"file\":\"" + broken.string() + "\",\"error\":\"" + message +
                             "\",\"exitCode\":2}");
-    EXPECT_EQ(r.err, "tarvik-report: " + message + "\n");
+    EXPECT_EQ(r.err, "tarvik-report: " + broken.string() + ": " + message + "\n");
 
     // A computation error alone gives 1; the others still come, in order.
     const Outcome computation = run({"--json", heavy.string(), Pente});

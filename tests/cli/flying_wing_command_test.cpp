@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../support/temp_dir.h"
+#include "aero/error.h"
 #include "calc/flying_wing.h"
 #include "cli/report.h"
 
@@ -124,24 +125,24 @@ TEST_F(FlyingWingCommand, ATaillessModelGetsItsResultsWhereTheMainReportFails) {
 
 TEST_F(FlyingWingCommand, SeveralModelsGiveOneJsonLineEach) {
     const std::string swept = dir.write("aile.ail", tailless("Reflex", "500;200;200;100;")).string();
-    const std::string straight = dir.write("droite.ail", tailless("Reflex", "500;200;200;0;")).string();
-    const Outcome r = report({"--flying-wing", "--json", "--catalogue", catalogue, swept, straight, swept});
+    const std::string negative = dir.write("negative.ail", tailless("Reflex", "500;200;-100;100;")).string();
+    const std::string refusal = aero::withText(calc::msg::FlyingWingNegativeChord, "1");
+    const Outcome r = report({"--flying-wing", "--json", "--catalogue", catalogue, swept, negative, swept});
     EXPECT_EQ(r.code, cli::ExitComputationError);
-    EXPECT_EQ(r.err, std::string(calc::msg::FlyingWingStraight) + "\n");
+    EXPECT_EQ(r.err, "tarvik-report: " + negative + ": " + refusal + "\n");
     std::istringstream in(r.out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("{\"format\":1,\"file\":")) << lines[0];
     EXPECT_DOUBLE_EQ(jsonValue(lines[0], "neutralPointMm"), 100);
-    EXPECT_EQ(lines[1],
-              cli::JsonError(straight, calc::msg::FlyingWingStraight, 1).substr(0, lines[1].size()));
+    EXPECT_EQ(lines[1], cli::JsonError(negative, refusal, 1).substr(0, lines[1].size()));
     EXPECT_EQ(lines[2], lines[0]);
 }
 
 TEST_F(FlyingWingCommand, ErrorsAndExitCodes) {
     const std::string swept = dir.write("aile.ail", tailless("Reflex", "500;200;200;100;")).string();
-    const std::string straight = dir.write("droite.ail", tailless("Reflex", "500;200;200;0;")).string();
+    const std::string negativeRoot = dir.write("racine.ail", tailless("Reflex", "500;-10;200;100;")).string();
     const std::string tiny = dir.write("court.ail", lines({"Aile", "Reflex", "800"})).string();
     struct Case {
         const char* name;
@@ -154,16 +155,20 @@ TEST_F(FlyingWingCommand, ErrorsAndExitCodes) {
         {"margin too large",
          {"--flying-wing", "--margin", "0.5", swept},
          1,
-         std::string(calc::msg::FlyingWingMarginRange) + "\n"},
+         "tarvik-report: " + swept + ": " + std::string(calc::msg::FlyingWingMarginRange) + "\n"},
         {"lift not a number",
          {"--flying-wing", "--cl", "x", swept},
          1,
-         std::string(calc::msg::FlyingWingLiftNotNumber) + "\n"},
-        {"straight wing", {"--flying-wing", straight}, 1, std::string(calc::msg::FlyingWingStraight) + "\n"},
+         "tarvik-report: " + swept + ": " + std::string(calc::msg::FlyingWingLiftNotNumber) + "\n"},
+        {"negative root chord",
+         {"--flying-wing", negativeRoot},
+         1,
+         "tarvik-report: " + negativeRoot + ": " + aero::withText(calc::msg::FlyingWingNegativeChord, "1") +
+             "\n"},
         {"unknown airfoil",
          {"--flying-wing", "--root-airfoil", "NACA 0012", swept},
          2,
-         "tarvik-report: profil inconnu dans le catalogue : « NACA 0012 »\n"},
+         "tarvik-report: " + swept + ": profil inconnu dans le catalogue : « NACA 0012 »\n"},
         {"file ends early", {"--flying-wing", tiny}, 2, ""},
         {"no file", {"--flying-wing", (dir.path() / "absent.ail").string()}, 2, ""},
         {"margin without the tool",
@@ -199,6 +204,43 @@ TEST_F(FlyingWingCommand, ErrorsAndExitCodes) {
         else
             EXPECT_EQ(r.err, c.err);
     }
+}
+
+// A straight wing (the "plank"): its neutral point and CG, no washout, and the moment coefficient its
+// airfoil must have, sigma x CL, beside the airfoil's own. 500 x 200 straight: NP 50 mm, CG 40 mm for
+// 5 %; at CL 0.3 it needs 0.015. "Reflex" has 0.01: not enough; "Bout" has 0.053.
+TEST_F(FlyingWingCommand, APlankGetsItsCgAndTheMomentItsAirfoilMustHave) {
+    const std::string plank = dir.write("planche.ail", tailless("Reflex", "500;200;200;0;")).string();
+    const Outcome json = report({"--flying-wing", "--json", "--catalogue", catalogue, "--cl", "0.3", plank});
+    ASSERT_EQ(json.code, cli::ExitOk) << json.err;
+    EXPECT_EQ(json.err, "");
+    EXPECT_DOUBLE_EQ(jsonValue(json.out, "neutralPointMm"), 50);
+    EXPECT_DOUBLE_EQ(jsonValue(json.out, "cgMm"), 40);
+    EXPECT_NEAR(jsonValue(json.out, "requiredCm0"), 0.015, 1e-15);
+    EXPECT_DOUBLE_EQ(jsonValue(json.out, "airfoilCm0"), 0.01);
+    EXPECT_NE(json.out.find("\"washoutDeg\":null"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"swept\":false,\"airfoilTrims\":false"), std::string::npos) << json.out;
+
+    const Outcome text = report({"--flying-wing", "--catalogue", catalogue, "--cl", "0.3", plank});
+    ASSERT_EQ(text.code, cli::ExitOk) << text.err;
+    for (const std::string& line : std::vector<std::string>{
+             "C.G. : 40 mm derrière le B.A.", "Cm0 requis σ × Cz : 0.015", "Cm0 des profils : 0.01",
+          "Vrillage géométrique : " + std::string(calc::msg::FlyingWingWashoutNotApplicable),
+          "Équilibre : " + std::string(calc::msg::FlyingWingAirfoilCannotTrim)})
+        EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << line << "\n" << text.out;
+
+    const Outcome reflexed =
+        report({"--flying-wing", "--catalogue", catalogue, "--cl", "0.3", "--root-airfoil", "Bout",
+                "--tip-airfoil", "Bout", plank});
+    ASSERT_EQ(reflexed.code, cli::ExitOk) << reflexed.err;
+    EXPECT_NE(reflexed.out.find("Équilibre : " + std::string(calc::msg::FlyingWingAirfoilTrims) + "\n"),
+              std::string::npos)
+        << reflexed.out;
+    // A swept wing shows its washout instead.
+    const std::string swept = dir.write("aile.ail", tailless("Reflex", "500;200;200;100;")).string();
+    const Outcome sweptText = report({"--flying-wing", "--catalogue", catalogue, swept});
+    EXPECT_EQ(sweptText.out.find("Cm0 requis"), std::string::npos);
+    EXPECT_EQ(sweptText.out.find("Équilibre"), std::string::npos);
 }
 
 }  // namespace

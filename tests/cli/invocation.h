@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../support/temp_dir.h"
@@ -68,6 +69,7 @@ struct Invocation {
     std::optional<rlim_t> fileSizeLimit = {};
     fs::path cwd = Examples;
     std::string program = TARVIK_REPORT;
+    std::vector<std::pair<std::string, std::string>> environment = {};  // set in the child; "" unsets
 };
 
 // Runs the built executable in a child process set up as the invocation says.
@@ -100,6 +102,8 @@ inline Outcome run(const Invocation& how) {
         const int o = open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || o < 0 || e < 0 || chdir(how.cwd.c_str()) != 0) _exit(126);
+        for (const auto& [name, value] : how.environment)
+            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
         dup2(in, 0), dup2(o, 1), dup2(e, 2);
         if (how.fileSizeLimit) {
             signal(SIGXFSZ, SIG_DFL);

@@ -335,7 +335,11 @@ TEST_F(ReportCommand, TheDefaultCatalogueIsTheOneInTheCurrentFolder) {
 
     // --catalogue overrides it; a name it does not hold gives the built-in airfoil.
     const auto other = dir.write("autres.cmo", "SD7037;-3;-0.08;1.2;\r\n");
-    EXPECT_EQ(linesOf(run({"--catalogue", other.string(), file}).out)[18], "Profil: PassePartout");
+    const Outcome lacking = run({"--catalogue", other.string(), file});
+    EXPECT_EQ(linesOf(lacking.out)[18], "Profil: PassePartout");
+    // Said on stderr, beginning with the model's name.
+    EXPECT_EQ(lacking.err, "tarvik-report: " + file + ": " +
+                               aero::withText(cli::msg::AirfoilNotInCatalogue, "Mon profil été") + "\n");
 }
 
 // The worked example spans 2000 mm: scale 3, so wing panel 1 runs from the root (10, 50) to its tip
@@ -408,7 +412,8 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
           model("km.ail", {"n", "PassePartout", "1000", "1000000000;220;200;10;", "Stab", "180", "900",
                            "300;120;90;20;"})},
          2,
-         Missing + p + "Le gabarit demanderait 28571430 pages : vérifiez les dimensions\n"},
+         Missing + p + (dir.path() / "km.ail").string() +
+             ": Le gabarit demanderait 28571430 pages : vérifiez les dimensions\n"},
         {"missing value", {example, "--cg"}, 2, p + "l'option --cg attend une valeur\n" + usage},
         {"cg too high",
          {"--cg", "21", example},
@@ -423,35 +428,39 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
          2,
          p + "--cz attend une position entière, pas « 1.5 »\n" + usage},
         {"cz empty", {"--cz", "", example}, 2, p + "--cz attend une position entière, pas «  »\n" + usage},
-        {"model missing", {"absent.ail"}, 2, Missing + p + "Fichier introuvable : absent.ail\n"},
-        {"model is a folder", {"."}, 2, Missing + p + "Erreur de lecture : . n'est pas un fichier ordinaire\n"},
-        {"catalogue missing", {"--catalogue", "nul.cmo", example}, 2, p + "Fichier introuvable : nul.cmo\n"},
+        {"model missing", {"absent.ail"}, 2, Missing + p + "absent.ail: Fichier introuvable : absent.ail
+"},
+        {"model is a folder", {"."}, 2, Missing + p + ".: Erreur de lecture : . n'est pas un fichier ordinaire
+"},
+        {"catalogue missing", {"--catalogue", "nul.cmo", example}, 2, p + "nul.cmo: Fichier introuvable : nul.cmo
+"},
         {"truncated model",
          {"--catalogue", cat.string(), model("court.ail", {"n", "E387", "1000", "1;2;3;4;"})},
          2,
-         p + aero::withText(files::msg::EndsBeforeStab, (dir.path() / "court.ail").string()) + "\n"},
+         p + (dir.path() / "court.ail").string() + ": " +
+             aero::withText(files::msg::EndsBeforeStab, (dir.path() / "court.ail").string()) + "\n"},
         {"tail angle not a number",
          {"--catalogue", cat.string(),
           model("angle.ail", {"n", "E387", "1000", "1;2;3;4;", "Stab", "cent", "900"})},
          2,
-         p + conversion("cent")},
+         p + (dir.path() / "angle.ail").string() + ": " + conversion("cent")},
         {"mass not a number",
          {"--catalogue", cat.string(),
           model("masse.ail",
                 {"n", "E387", "1kg", "600;220;200;10;", "Stab", "180", "900", "300;120;90;20;"})},
          1,
-         conversion("1kg")},
+         p + (dir.path() / "masse.ail").string() + ": " + conversion("1kg")},
         {"mass fails in the nested update of a V-tail",
          {"--catalogue", cat.string(),
           model("v.ail", {"n", "E387", "1kg", "600;220;200;10;", "Stab", "110", "900", "300;120;90;20;"})},
          1,
-         conversion("1kg")},
+         p + (dir.path() / "v.ail").string() + ": " + conversion("1kg")},
         {"airfoil range",
          {"--catalogue", cat.string(),
           model("plat.ail",
                 {"n", "Plat", "1000", "600;220;200;10;", "Stab", "180", "900", "300;120;90;20;"})},
          1,
-         std::string(aero::msg::ScrollBarRange) + "\n"},
+         p + (dir.path() / "plat.ail").string() + ": " + std::string(aero::msg::ScrollBarRange) + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
