@@ -3,18 +3,27 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 #include <csignal>
 
 #include "app/desktop.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/start_arguments.h"
 
 int main(int argc, char* argv[]) {
     // Past a file-size limit (ulimit -f) a save fails with "Erreur d'écriture" instead of ending the
     // program, and the model on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    // --help and --version answer on the terminal, with no display needed.
+    if (app::AnswersOnTerminal(argc, argv)) {
+        QCoreApplication terminal(argc, argv);
+        app::LoadFrenchTranslation(terminal);
+        return app::AnswerOnTerminal(app::ParseStartArguments(QCoreApplication::arguments()));
+    }
     std::jthread fontConfiguration = app::ReadFontConfiguration();
     QApplication application(argc, argv);
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
@@ -26,8 +35,20 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(app::WindowFont());
 
     fontConfiguration.join();
+    const app::StartArguments start = app::ParseStartArguments(QApplication::arguments());
+    switch (start.action) {
+        case app::StartArguments::Action::Window:
+            break;
+        case app::StartArguments::Action::LauncherError:
+            QMessageBox::critical(nullptr, title, start.text);
+            return 1;
+        default:
+            return app::AnswerOnTerminal(start);
+    }
     app::StandardDialogs dialogs;
-    app::MainWindow window(title, QDir::currentPath(), dialogs);
+    // The recent models, in ~/.config/tarvik/Tarvik.conf.
+    QSettings settings(QStringLiteral("tarvik"), QStringLiteral("Tarvik"));
+    app::MainWindow window(title, QDir::currentPath(), dialogs, &settings);
     window.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -39,5 +60,7 @@ int main(int argc, char* argv[]) {
     window.show();
     // With no window manager to hand it over, the keyboard would stay wherever the pointer is.
     window.activateWindow();
+    // As Fichier › Ouvrir would, its errors in the same boxes.
+    if (!start.file.isEmpty()) window.openModelFile(start.file);
     return QApplication::exec();
 }

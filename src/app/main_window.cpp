@@ -57,8 +57,8 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs)
-    : title_(title), startDir_(startDir), dialogs_(dialogs) {
+MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs, QSettings* settings)
+    : title_(title), startDir_(startDir), dialogs_(dialogs), settings_(settings) {
     setObjectName(QStringLiteral("FTarvik1_3"));
     setWindowIcon(BalanceIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -74,9 +74,15 @@ MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& d
     nameForScreenReaders();
     formCreate();
     QCoreApplication::instance()->installEventFilter(new KeyDownWatch(this, keysDown_));
+    watchChanges();
+    markSaved();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The members go before the controls: a control that still signals (the airfoil list takes its
+    // edited text when the focus leaves it as the window closes) must not reach them.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 AboutBox& MainWindow::aboutBox() {
     if (!about_) {

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/airfoil_import_dialog.h"
@@ -38,6 +39,8 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSettings;
+class QUrl;
 class QTableWidget;
 
 namespace app {
@@ -53,8 +56,9 @@ class PlanImage;
 class MainWindow final : public QMainWindow, private calc::RunControls, private files::OpenTarget {
 public:
     // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
-    // a missing catalogue's message comes up through `dialogs` before the window is shown.
-    MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs);
+    // a missing catalogue's message comes up through `dialogs` before the window is shown. The recent
+    // models are kept in `settings`; without it, for this run only.
+    MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs, QSettings* settings = nullptr);
     ~MainWindow() override;
 
     const QString& applicationTitle() const { return title_; }
@@ -69,8 +73,18 @@ public:
     // What "Importer un profil…" asks and writes through; tests put their own answers in place.
     AirfoilImportSeam& airfoilImport() { return airfoilImport_; }
 
+    // Opens a model file as Ouvrir does once its dialog is answered (the file on the command line, a
+    // recent model, a dropped file), asking first about unsaved changes; errors in the error box.
+    void openModelFile(const QString& path);
+    // Whether the model on screen differs from the file last opened or saved (or from the model New
+    // or the start left).
+    bool hasChanges() const;
+    // The recent models, newest first.
+    QStringList recentModels() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Where "1er Vol" and Open put the CG slider: a static margin of 7 % of the mean chord.
@@ -120,6 +134,25 @@ private:
     void MAileVolanteClick();
     void followRecompute();
 
+    // The model as a document (main_window_document.cpp).
+    void watchChanges();
+    files::ModelTexts modelTexts() const;
+    // After Open, Save or New: what is on screen is what the file holds; the caption follows.
+    void markSaved();
+    void updateCaption();
+    // Asks "Enregistrer les modifications…" when there are changes; false when the model must stay
+    // (Annuler, or a save that was cancelled or failed).
+    bool maySetModelAside();
+    bool saveModel();  // false when the dialog was cancelled
+    void openModel(const QString& path);
+    void importAirfoil(const QString& path);
+    void filesDropped(const QList<QUrl>& urls);
+    void buildRecentMenu(QMenu& fichier);
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    void rememberModel(const QString& path);
+    void setRecentModels(const QStringList& paths);
+
     void clearModel();
     void blankResults();
     QString modelFolder() const;  // StartDir/Voilures
@@ -162,6 +195,11 @@ private:
     // The file the model on screen was opened from or last saved to; empty after New or an Open
     // that failed. The save dialogs propose it.
     QString modelFile_;
+    files::ModelTexts savedTexts_;  // the model as modelFile_ holds it, or as New left it
+    bool trackingChanges_ = false;
+    QSettings* settings_;
+    QStringList recent_;  // the list itself when there are no settings
+    QMenu* recentMenu_ = nullptr;
 
     model::PanelTable wingPanels_;
     model::PanelTable stabPanels_;

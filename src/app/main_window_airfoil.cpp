@@ -15,9 +15,14 @@
 namespace app {
 
 void MainWindow::MImportProfilClick() {
-    namespace airfoil = catalogue::airfoil;
     const QString path = dialogs_.openFileName(this, startDir_, QString::fromUtf8(msg::ImportFilter));
     if (path.isEmpty()) return;
+    importAirfoil(path);
+}
+
+// The menu's file, or one dropped on the window.
+void MainWindow::importAirfoil(const QString& path) {
+    namespace airfoil = catalogue::airfoil;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
         throw aero::Error(airfoil::msg::TooLarge);
     const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));

@@ -60,12 +60,18 @@ void MainWindow::blankResults() {
 }
 
 void MainWindow::Ouvrir1Click() {
+    if (!maySetModelAside()) return;
     openFolder_ = modelFolder();
     LRepertoire->setText(openFolder_);
     LRepertoire->adjustSize();
     const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     // Cancelled, the model typed in stays as it was.
     if (path.isEmpty()) return;
+    openModel(path);
+}
+
+// Every way of opening a model ends here: the menu, the command line, a recent model, a drop.
+void MainWindow::openModel(const QString& path) {
     modelFile_.clear();
     clearModel();
     blankResults();
@@ -73,20 +79,17 @@ void MainWindow::Ouvrir1Click() {
         files::OpenModelFile(fsPath(path), catalogue_, *this);
     } catch (...) {
         blankResults();  // whatever a full update on the part read had shown
+        // What was read is no file's model: no file name in the caption, none proposed to Save.
+        markSaved();
         throw;
     }
-    setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
     modelFile_ = path;
+    markSaved();
+    rememberModel(path);
     CBProfils->setEnabled(true);
 }
 
-void MainWindow::MenuEnregistrerClick() {
-    const QString extension = qt(files::DefaultExtension);
-    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), qt(files::DialogFilter), extension,
-                                         modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
-    if (path.isEmpty()) return;
-    path = WithDefaultExtension(path, extension);
-
+files::ModelTexts MainWindow::modelTexts() const {
     files::ModelTexts model;
     model.gliderName = str(ENomPlaneur->text());
     // The airfoil the results were computed with, not whatever the list's text field shows.
@@ -96,14 +99,29 @@ void MainWindow::MenuEnregistrerClick() {
     model.tailAngle = files::TailAngleLine(tailType(), str(E_AngleStab->text()));
     model.distance = str(E_BaBa->text());
     model.stabRows = files::RowsToSave(GStab->texts());
-    const std::string bytes = files::WriteModelFile(model);
+    return model;
+}
 
-    SaveFileBytes(path, bytes);
-    setWindowTitle(qt(files::OpenedCaption(str(title_), str(path))));
+void MainWindow::MenuEnregistrerClick() { saveModel(); }
+
+bool MainWindow::saveModel() {
+    const QString extension = qt(files::DefaultExtension);
+    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), qt(files::DialogFilter), extension,
+                                         modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
+    if (path.isEmpty()) return false;
+    path = WithDefaultExtension(path, extension);
+
+    const files::ModelTexts model = modelTexts();
+    SaveFileBytes(path, files::WriteModelFile(model));
     modelFile_ = path;
+    savedTexts_ = model;
+    updateCaption();
+    rememberModel(path);
+    return true;
 }
 
 void MainWindow::MenuNouveauClick() {
+    if (!maySetModelAside()) return;
     auto disableRunControls = [this] {
         SGProfils->hide();
         PPremier->hide();
@@ -122,7 +140,7 @@ void MainWindow::MenuNouveauClick() {
     E_Masse->setText(QStringLiteral("1000"));
     setCgSliderPosition(SafeCgPosition);
     blankResults();  // after the slider's recompute on the emptied model
-    setWindowTitle(title_);
+    markSaved();
     followRecompute();
     // The slider's recompute on the emptied model may have enabled them again: a new model starts
     // with them disabled whatever the slider did.

@@ -308,13 +308,14 @@ void MainWindow::buildMenu() {
     QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichie1"));
     action(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), &MainWindow::Ouvrir1Click, Qt::CTRL | Qt::Key_O);
+    buildRecentMenu(*fichier);
     action(fichier, "MenuEnregistrer", QStringLiteral("&Enregistrer"), &MainWindow::MenuEnregistrerClick,
            Qt::CTRL | Qt::Key_S);
     action(fichier, "MenuNouveau", QStringLiteral("&Nouveau"), &MainWindow::MenuNouveauClick,
            Qt::CTRL | Qt::Key_N);
     action(fichier, "MAfFich", QStringLiteral("A&fficher"), &MainWindow::MAfFichClick);
     fichier->addSeparator();
-    // Closing the window ends the program, without a question.
+    // Closing the window ends the program, after the question about unsaved changes.
     QAction* quit = fichier->addAction(QStringLiteral("&Quitter"));
     quit->setObjectName(QStringLiteral("MQuitter"));
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);

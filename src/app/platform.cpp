@@ -1,17 +1,20 @@
 #include "app/platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "aero/error.h"
 #include "calc/scrollbar.h"
+#include "app/texts.h"
 #include "model/text_file.h"
 
 namespace app {
@@ -220,18 +223,29 @@ void StandardDialogs::error(QWidget* parent, const QString& title, const QString
     QMessageBox::critical(parent, title, text);
 }
 
+QString ExistingFolder(const QString& folder) {
+    if (folder.isEmpty()) return folder;  // the dialog's own default
+    QFileInfo place(folder);
+    while (!place.isDir()) {
+        const QString above = place.absolutePath();
+        if (above == place.absoluteFilePath()) return QDir::currentPath();  // nothing exists up to the root
+        place = QFileInfo(above);
+    }
+    return place.absoluteFilePath();
+}
+
 // Qt's own dialogs, not the desktop's: their filter matches ".ail" in any case, and the save dialog
 // adds the default extension before it asks about replacing a file.
 QString StandardDialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter) {
     GiveKeyboardBack back(parent);
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter, nullptr,
+    return QFileDialog::getOpenFileName(parent, QString(), ExistingFolder(folder), filter, nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
 QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                       const QString& defaultSuffix, const QString& name) {
     GiveKeyboardBack back(parent);
-    QFileDialog dialog(parent, QString(), folder, filter);
+    QFileDialog dialog(parent, QString(), ExistingFolder(folder), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -241,6 +255,21 @@ QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, co
     if (!name.isEmpty()) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
+}
+
+SaveChanges StandardDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
+    GiveKeyboardBack back(parent);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QString::fromUtf8(msg::SaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QString::fromUtf8(msg::DiscardButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(msg::CancelButton), QMessageBox::RejectRole);
+    // Enter saves, Escape changes nothing: neither loses the work.
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChanges::Save;
+    if (box.clickedButton() == discard) return SaveChanges::Discard;
+    return SaveChanges::Cancel;
 }
 
 }  // namespace app

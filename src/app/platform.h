@@ -49,6 +49,13 @@ void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunct
 // The path with "." and the extension added when its file name has none: a name typed without one.
 QString WithDefaultExtension(const QString& path, const QString& extension);
 
+// The answers to "save the changes?" before the model on screen is set aside.
+enum class SaveChanges { Save, Discard, Cancel };
+
+// The folder a file dialog opens in: `folder`, or the nearest folder above it that exists. Given a
+// folder that does not exist, Qt's dialog opens its parent with the folder's name as the file name.
+QString ExistingFolder(const QString& folder);
+
 // Modal boxes and file dialogs. The window asks through this, so tests put answers in place of a user.
 class Dialogs {
 public:
@@ -65,6 +72,8 @@ public:
     // the file name the dialog proposes in `folder`.
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                                  const QString& defaultSuffix, const QString& name) = 0;
+    // The question before unsaved changes are set aside: Enregistrer, Ne pas enregistrer, Annuler.
+    virtual SaveChanges askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // Held while a modal box or dialog is up. Without a window manager nobody gives the keyboard back to
@@ -93,6 +102,7 @@ public:
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
                          const QString& defaultSuffix, const QString& name) override;
+    SaveChanges askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace app

@@ -28,6 +28,23 @@ inline std::filesystem::path fsPath(const QString& path) {
 inline constexpr std::size_t ShownLineLength = 1000;
 inline QString shownLine(std::string_view utf8) { return qt(aero::abridged(utf8, ShownLineLength)); }
 
+// Texts of the model as a document: the question before changes are set aside, recent models,
+// dropped files. %1 is replaced as QString::arg does.
+namespace msg {
+inline constexpr const char* SaveChangesQuestion = "Enregistrer les modifications de « %1 » ?";
+inline constexpr const char* Untitled = "Sans titre";
+inline constexpr const char* SaveButton = "&Enregistrer";
+inline constexpr const char* DiscardButton = "&Ne pas enregistrer";
+inline constexpr const char* CancelButton = "Annuler";
+inline constexpr const char* RecentMenu = "Modèles &récents";
+inline constexpr const char* ClearRecent = "&Effacer la liste";
+inline constexpr const char* RecentMissing =
+    "Le modèle « %1 » n'existe plus : il est retiré de la liste des modèles récents";
+inline constexpr const char* DropRefused =
+    "« %1 » n'est ni un modèle (.ail) ni un profil (.dat) : rien n'a changé";
+inline constexpr const char* DropSeveral = "Un seul fichier à la fois, un modèle (.ail) ou un profil (.dat) : rien n'a changé";
+}  // namespace msg
+
 // A number as every field of the program shows it.
 inline QString number(double value, int digits) { return qt(model::FormatGeneral(value, digits)); }
 

@@ -154,6 +154,7 @@ private slots:
         QVERIFY(!w.find<QComboBox>("CBProfils")->isEnabled());
         w.enterWorkedExample();
         const QString veBefore = w.text("EVe");
+        const QString captionBefore = w.window().windowTitle();
         w.dialogs().openAnswers << QString();
         w.trigger("Ouvrir1");
         auto* grid = w.find<app::PanelGridWidget>("GAile");
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(w.text("EVe"), veBefore);
         QVERIFY(w.find<QWidget>("PGraph")->isVisible());
         QVERIFY(w.find<QComboBox>("CBProfils")->isEnabled());
-        QCOMPARE(w.window().windowTitle(), QStringLiteral("Tarvik1_3b"));
+        QCOMPARE(w.window().windowTitle(), captionBefore);
     }
 
     // Save and Gabarit propose the file the model came from or went to, in its folder; nothing once

@@ -8,14 +8,14 @@
 
 namespace testing_app {
 
-Window::Window(const QByteArray& catalogue) {
+Window::Window(const QByteArray& catalogue, QSettings* settings) {
     if (!catalogue.isNull()) {
         QFile file(dir_.filePath(QStringLiteral("Profils.cmo")));
         if (!file.open(QIODevice::WriteOnly) || file.write(catalogue) != catalogue.size())
             qFatal("catalogue");
     }
     QDir(dir_.path()).mkdir(QStringLiteral("Voilures"));
-    window_ = std::make_unique<app::MainWindow>(QStringLiteral("Tarvik1_3b"), dir_.path(), dialogs_);
+    window_ = std::make_unique<app::MainWindow>(QStringLiteral("Tarvik1_3b"), dir_.path(), dialogs_, settings);
     window_->show();
     QApplication::setActiveWindow(window_.get());
     if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,11 @@ struct FakeDialogs final : app::Dialogs {
     QStringList folders;
     QStringList suffixes;  // the save dialogs' default extensions
     QStringList names;     // the file names the save dialogs proposed
+    // The questions about unsaved changes, and their answers, taken in order. With no answer left the
+    // answer is Ne pas enregistrer: what the window did before it asked, so tests about other things
+    // go on as they were.
+    QStringList questions;
+    QList<app::SaveChanges> saveChangesAnswers;
     // Runs while a message or error box is up, as the nested event loop of a real box would.
     std::function<void()> whileBoxShown;
     // Runs after the user chose, before the window gets the answer (a file vanishing meanwhile).
@@ -58,6 +64,10 @@ struct FakeDialogs final : app::Dialogs {
         if (saveAnswers.isEmpty()) return ++unexpectedDialogs, QString();
         return saveAnswers.takeFirst();
     }
+    app::SaveChanges askSaveChanges(QWidget*, const QString&, const QString& text) override {
+        questions << text;
+        return saveChangesAnswers.isEmpty() ? app::SaveChanges::Discard : saveChangesAnswers.takeFirst();
+    }
 };
 
 // Airfoils with maximum lift coefficients 1, 1.2 and 1.35; the first is the built-in airfoil's values.
@@ -68,7 +78,8 @@ inline const char* const TestCatalogue =
 
 class Window {
 public:
-    explicit Window(const QByteArray& catalogue = TestCatalogue);
+    // `settings` keeps the recent models; without it, they last as long as the window.
+    explicit Window(const QByteArray& catalogue = TestCatalogue, QSettings* settings = nullptr);
 
     app::MainWindow& window() { return *window_; }
     FakeDialogs& dialogs() { return dialogs_; }
