@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/airfoil_import_dialog.h"
 #include "calc/plain_controls.h"
@@ -39,6 +40,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
+class QTimer;
 
 namespace app {
 
@@ -119,6 +121,10 @@ private:
     void MImportProfilClick();
     void MAileVolanteClick();
     void followRecompute();
+    // The polar follows a burst of recomputes once, on the inputs of the last of them, when the
+    // window has handled the events of the burst; a minimised polar catches up when restored.
+    void schedulePolar();
+    void refreshPolar();
 
     void clearModel();
     void blankResults();
@@ -217,6 +223,13 @@ private:
     QMenu* MPlus = nullptr;
     AboutBox* about_ = nullptr;
     PolarView* polar_ = nullptr;  // a child window, loaded on first use
+    struct PolarInputs {
+        model::PanelTable wing;
+        model::PanelTable stab;
+        calc::PlainControls controls;
+    };
+    std::optional<PolarInputs> polarPending_;
+    QTimer* polarTimer_ = nullptr;
     BallastDialog* ballast_ = nullptr;
     FlyingWingWindow* flyingWing_ = nullptr;
 };
