@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -26,6 +27,7 @@
 #include "app/paste_guard.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/polar_view.h"
 #include "app/texts.h"
 #include "model/grid_entry.h"
 #include "model/numbers.h"
@@ -153,6 +155,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == E_BaBa) handle([this] { E_BaBaKeyUp(); });
         if (watched == E_AngleStab) handle([this] { E_AngleStabKeyUp(); });
     }
+    if (polar_ && watched == polar_->widget() && event->type() == QEvent::WindowStateChange &&
+        polarPending_ && !polar_->widget()->isMinimized())
+        polarTimer_->start(0);
     if (watched == PPremier && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && PPremier->isEnabled())
         handle([this] { PPremierClick(); });

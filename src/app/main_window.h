@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/airfoil_import_dialog.h"
 #include "calc/plain_controls.h"
@@ -42,6 +43,7 @@ class QScrollBar;
 class QSettings;
 class QUrl;
 class QTableWidget;
+class QTimer;
 
 namespace app {
 
@@ -133,6 +135,10 @@ private:
     void MImportProfilClick();
     void MAileVolanteClick();
     void followRecompute();
+    // The polar follows a burst of recomputes once, on the inputs of the last of them, when the
+    // window has handled the events of the burst; a minimised polar catches up when restored.
+    void schedulePolar();
+    void refreshPolar();
 
     // The model as a document (main_window_document.cpp).
     void watchChanges();
@@ -255,6 +261,13 @@ private:
     QMenu* MPlus = nullptr;
     AboutBox* about_ = nullptr;
     PolarView* polar_ = nullptr;  // a child window, loaded on first use
+    struct PolarInputs {
+        model::PanelTable wing;
+        model::PanelTable stab;
+        calc::PlainControls controls;
+    };
+    std::optional<PolarInputs> polarPending_;
+    QTimer* polarTimer_ = nullptr;
     BallastDialog* ballast_ = nullptr;
     FlyingWingWindow* flyingWing_ = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
+#include <utility>
 
 #include "app/ballast_dialog.h"
 #include "app/flying_wing_window.h"
@@ -166,7 +168,13 @@ void MainWindow::MPolaireClick() {
     if (!polar_) {
         polar_ = NewPolarView(this, PolarLibraryPlaces(QCoreApplication::applicationDirPath()));
         GiveKeyboardBackOnHide(polar_->widget());
+        polar_->widget()->installEventFilter(this);  // its restore from the task bar
+        polarTimer_ = new QTimer(this);
+        polarTimer_->setSingleShot(true);
+        connect(polarTimer_, &QTimer::timeout, this, [this] { handle([this] { refreshPolar(); }); });
     }
+    polarTimer_->stop();
+    polarPending_.reset();
     polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
 }
@@ -219,13 +227,30 @@ void MainWindow::MAileVolanteClick() {
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
     if (polar_ && polar_->widget()->isVisible()) {
-        if (fitForTools())
-            polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
-        else
+        if (fitForTools()) {
+            schedulePolar();
+        } else {
+            polarTimer_->stop();
+            polarPending_.reset();
             polar_->widget()->hide();  // the model it showed is gone
+        }
     }
     if (ballast_ && ballast_->isVisible()) ballast_->refresh();
     if (flyingWing_ && flyingWing_->isVisible()) flyingWing_->refresh();
+}
+
+// Its hundreds of runs and the redrawing of its charts take longer than a slider step, and a key
+// held down sends steps faster than that: computed at each one, they would pile up behind the key.
+void MainWindow::schedulePolar() {
+    polarPending_ = PolarInputs{wingPanels_, stabPanels_, inputsNow()};
+    if (!polarTimer_->isActive()) polarTimer_->start(0);
+}
+
+void MainWindow::refreshPolar() {
+    if (!polarPending_ || !polar_->widget()->isVisible()) return polarPending_.reset();
+    if (polar_->widget()->isMinimized()) return;  // kept for its restore
+    const PolarInputs inputs = *std::exchange(polarPending_, std::nullopt);
+    polar_->showPolar(calc::ComputePolar(inputs.wing, inputs.stab, inputs.controls));
 }
 
 }  // namespace app

@@ -56,6 +56,16 @@ void fit(QAbstractAxis* a, double low, double high) {
     values->setLabelFormat(QStringLiteral("%g"));
 }
 
+// Exactly, where QPointF's own comparison allows for rounding.
+bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+
+// A curve replaced, even by the same points, redraws its whole chart: a lift-slider step moves the
+// marks alone.
+void replaceIfChanged(QLineSeries* series, const QList<QPointF>& points) {
+    const QList<QPointF> shown = series->points();
+    if (!std::equal(shown.begin(), shown.end(), points.begin(), points.end(), same)) series->replace(points);
+}
+
 }  // namespace
 
 QString PolarMarksText(const calc::Polar& polar) {
@@ -128,8 +138,8 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         sink << QPointF(p.speedKmh, p.sinkMs);
         dihedral << QPointF(p.speedKmh, p.dihedralDeg);
     }
-    sink_->replace(sink);
-    dihedral_->replace(dihedral);
+    replaceIfChanged(sink_, sink);
+    replaceIfChanged(dihedral_, dihedral);
     auto markAt = [&polar](QScatterSeries* series, const std::optional<std::size_t>& index, bool onSink) {
         series->clear();
         if (!index) return;
@@ -149,10 +159,18 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         auto [low, high] =
             std::minmax_element(dihedral.begin(), dihedral.end(),
                                 [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        // Refitting an axis lays its labels out again, the costliest part of a redraw by far: only
+        // when the extent of its values changed (a lift-slider step moves the marks alone).
+        const auto refit = [](QAbstractAxis* a, double from, double to) {
+            const QPointF extent(from, to);
+            if (const QVariant was = a->property("extent"); was.isValid() && same(was.toPointF(), extent)) return;
+            a->setProperty("extent", extent);
+            fit(a, from, to);
+        };
         for (QChart* chart : {sinkChart_, dihedralChart_})
-            fit(chart->axes(Qt::Horizontal).constFirst(), slow->x(), fast->x());
-        fit(sinkChart_->axes(Qt::Vertical).constFirst(), least->y(), most->y());
-        fit(dihedralChart_->axes(Qt::Vertical).constFirst(), low->y(), high->y());
+            refit(chart->axes(Qt::Horizontal).constFirst(), slow->x(), fast->x());
+        refit(sinkChart_->axes(Qt::Vertical).constFirst(), least->y(), most->y());
+        refit(dihedralChart_->axes(Qt::Vertical).constFirst(), low->y(), high->y());
     }
     marks_->setText(PolarMarksText(polar));
     skipped_->setText(PolarSkippedText(polar));

@@ -1,10 +1,14 @@
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QXYSeries>
 
 #include "app/ballast_dialog.h"
 #include "app/panel_grid.h"
@@ -40,6 +44,7 @@ private slots:
 
         // The main window's slider moves: the polar's own mark follows, nothing else of it changes.
         w.find<QScrollBar>("SBcZ")->setValue(50);
+        QTRY_VERIFY(marks->text().split(QLatin1Char('\n'))[0] != lines[0]);
         const QStringList after = marks->text().split(QLatin1Char('\n'));
         QVERIFY(after[0] != lines[0]);
         QCOMPARE(after[1], lines[1]);
@@ -48,6 +53,77 @@ private slots:
 
         if (const QByteArray path = qgetenv("TARVIK_POLAR_SCREENSHOT"); !path.isEmpty())
             QVERIFY(polar->grab().save(QString::fromLocal8Bit(path)));
+    }
+
+    // A held arrow key sends slider steps faster than the polar is computed and drawn: the polar
+    // follows a burst once, when the window has handled its steps, and shows the last of them.
+    // Minimised, it waits for its restore.
+    void polarFollowsABurstOfStepsOnce() {
+        Window w;
+        w.enterWorkedExample();
+        w.trigger("MPolaire");
+        auto* polar = w.window().findChild<app::PolarWindow*>();
+        QVERIFY(polar && polar->isVisible());
+        auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+        // Each polar shown puts the slider's own mark on both charts anew.
+        QList<QXYSeries*> marksOfTheSlider;
+        for (QChartView* view : polar->findChildren<QChartView*>())
+            for (QAbstractSeries* series : view->chart()->series())
+                if (series->type() == QAbstractSeries::SeriesTypeScatter && series->name() == QStringLiteral("Curseur"))
+                    marksOfTheSlider << static_cast<QXYSeries*>(series);
+        QCOMPARE(marksOfTheSlider.size(), 2);
+        QSignalSpy sinkRedrawn(marksOfTheSlider[0], &QXYSeries::pointAdded);
+        QSignalSpy dihedralRedrawn(marksOfTheSlider[1], &QXYSeries::pointAdded);
+        const auto polarNow = [&w] {
+            return app::PolarMarksText(
+                calc::ComputePolar(w.window().wingPanels(), w.window().stabPanels(), w.window().inputsNow()));
+        };
+
+        auto* lift = w.find<QScrollBar>("SBcZ");
+        lift->setFocus();
+        for (int i = 0; i < 25; ++i) QTest::keyClick(lift, Qt::Key_Up);
+        QCOMPARE(lift->value(), 70 - 25);  // each step reached the main window at once
+        QCOMPARE(w.find<QLabel>("LcZ")->text(), QStringLiteral("0.45"));
+        QCOMPARE(sinkRedrawn.count(), 0);
+        QTRY_COMPARE(sinkRedrawn.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(sinkRedrawn.count(), 1);
+        QCOMPARE(dihedralRedrawn.count(), 1);
+        QCOMPARE(marks->text(), polarNow());
+        QVERIFY(marks->text().contains(QStringLiteral("Curseur : ")));
+
+        polar->showMinimized();
+        for (int i = 0; i < 10; ++i) QTest::keyClick(lift, Qt::Key_Down);
+        QTest::qWait(50);
+        QCOMPARE(sinkRedrawn.count(), 1);
+        polar->showNormal();
+        QTRY_COMPARE(sinkRedrawn.count(), 2);
+        QCOMPARE(marks->text(), polarNow());
+
+        // A CG step changes the curves themselves: they are drawn anew.
+        QList<QXYSeries*> curves;
+        for (QChartView* view : polar->findChildren<QChartView*>())
+            for (QAbstractSeries* series : view->chart()->series())
+                if (series->type() == QAbstractSeries::SeriesTypeLine) curves << static_cast<QXYSeries*>(series);
+        QCOMPARE(curves.size(), 2);
+        const QList<QPointF> before = curves[1]->points();
+        w.find<QScrollBar>("SBCdG")->setValue(w.find<QScrollBar>("SBCdG")->value() - 3);
+        QTRY_COMPARE(sinkRedrawn.count(), 3);
+        const calc::Polar now =
+            calc::ComputePolar(w.window().wingPanels(), w.window().stabPanels(), w.window().inputsNow());
+        QList<QPointF> dihedral;
+        for (const calc::PolarPoint& p : now.points) dihedral << QPointF(p.speedKmh, p.dihedralDeg);
+        QVERIFY(curves[1]->points() != before);
+        QCOMPARE(curves[1]->points(), dihedral);
+
+        // Closed, it is not computed at all; opened again, it shows the model as it is.
+        polar->close();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(lift, Qt::Key_Down);
+        QTest::qWait(50);
+        QCOMPARE(sinkRedrawn.count(), 3);
+        w.trigger("MPolaire");
+        QCOMPARE(sinkRedrawn.count(), 4);
+        QCOMPARE(marks->text(), polarNow());
     }
 
     void polarSaysWhatWasLeftOut() {
