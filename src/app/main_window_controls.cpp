@@ -21,6 +21,7 @@
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/whole_text.h"
 
 namespace app {
 
@@ -160,10 +161,9 @@ void MainWindow::buildControls() {
         place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 68, 30);
     label9->setWordWrap(true);
     setColour(label9, QPalette::WindowText, Qt::blue);
-    LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 13);
+    LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 16);
     LCdGpc->setAlignment(Qt::AlignCenter);
     setFontLook(LCdGpc, 10);
-    LCdGpc->setFixedSize(41, 16);
     auto* label10 = label(PCentrage, "Label10", QStringLiteral("Indifférent"), 9, 225);
     setColour(label10, QPalette::WindowText, Qt::red);
     SBCdG = slider(PCentrage, "SBCdG", 70, 22, 219, 20, 12);
@@ -176,6 +176,8 @@ void MainWindow::buildControls() {
     ETas->setToolTip(QStringLiteral("TAS: True Air Speed: Vitesse par rapport à l'air"));
     EFinesse = resultField(client, "EFinesse", QStringLiteral("Finesse"), 136, 592, 201, 32, 14, false);
     EFinesse->setToolTip(QStringLiteral("Indication de la finesse de la voilure"));
+    for (auto [field, size] : {std::pair{EVe, 12}, std::pair{ETas, 12}, std::pair{EFinesse, 14}})
+        connect(field, &QLineEdit::textChanged, this, [field = field, size = size] { ShowWhole(*field, size); });
     setColour(EFinesse, QPalette::Base, palette().color(QPalette::Highlight));
     setColour(EFinesse, QPalette::Text, palette().color(QPalette::HighlightedText));
     PBFinesse = place(new QProgressBar(client), "PBFinesse", 344, 560, 17, 97);
@@ -191,7 +193,7 @@ void MainWindow::buildControls() {
     label(PcZ, "Label7", QStringLiteral("cZ profil:"), 24, 80);
     LcZ = label(PcZ, "LcZ", QStringLiteral("LcZ"), 40, 96);
     setFontLook(LcZ, 10);
-    LcZ->setMinimumWidth(30);
+    LcZ->adjustSize();
     auto* label6 = label(PcZ, "Label6", QStringLiteral("cZmax> "), 24, 208);
     setFontLook(label6, 8, true);
     setColour(label6, QPalette::WindowText, Qt::red);
