@@ -284,6 +284,16 @@ void MainWindow::buildControls() {
         };
     connect(BFinA, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
     connect(BFinS, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
+    // The keyboard's OK: Tab into an empty cell disables the button, so a keyboard user could never
+    // reach it enabled. From any cell of a grid, Ctrl+Enter does what that grid's OK does.
+    for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}}) {
+        auto* validate = new QShortcut(grid);
+        validate->setObjectName(grid->objectName() + QStringLiteral("Valider"));
+        validate->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+        validate->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(validate, &QShortcut::activated, this, [this] { handle([this] { fullUpdate(); }); });
+        ok->setToolTip(QStringLiteral("OK pour valider un panneau (Ctrl+Entrée)"));
+    }
     const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {
         {RBStabT, calc::TailType::T}, {RBStabCroix, calc::TailType::Cross}, {RBStabV, calc::TailType::V}};
     for (auto [button, type] : tailButtons)
