@@ -29,6 +29,7 @@
 #include "app/platform.h"
 #include "app/polar_view.h"
 #include "app/texts.h"
+#include "app/whole_text.h"
 #include "model/grid_entry.h"
 #include "model/numbers.h"
 
@@ -346,12 +347,14 @@ std::string MainWindow::gliderName() const { return str(ENomPlaneur->text()); }
 
 void MainWindow::setResultText(calc::ResultText field, const std::string& text) {
     switch (field) {
+        // The two labels beside the sliders may take the panel's width left of the slider.
         case calc::ResultText::LcZ:
             LcZ->setText(qt(text));
-            LcZ->adjustSize();
+            ShowWhole(*LcZ, 10, QRect(40, 96, 31, LcZ->height()), QRect(2, 96, 69, LcZ->height()));
             return;
         case calc::ResultText::LCdGpc:
             LCdGpc->setText(qt(text));
+            ShowWhole(*LCdGpc, 10, QRect(24, 97, 41, 16), QRect(1, 97, 68, 16));
             return;
         case calc::ResultText::EVe:
             EVe->setText(qt(text));

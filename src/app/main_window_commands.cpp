@@ -52,9 +52,8 @@ void MainWindow::blankResults() {
     EVe->setText(QStringLiteral("Angle Vé"));
     ETas->setText(QStringLiteral("Vitesse vraie"));
     EFinesse->setText(QStringLiteral("Finesse"));
-    LCdGpc->setText(QStringLiteral("-"));
-    LcZ->setText(QStringLiteral("LcZ"));
-    LcZ->adjustSize();
+    setResultText(calc::ResultText::LCdGpc, "-");
+    setResultText(calc::ResultText::LcZ, "LcZ");
     PBFinesse->setValue(calc::GaugeMin);
     MemoPlus->clear();
     PGraph->hide();

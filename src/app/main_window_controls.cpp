@@ -21,6 +21,7 @@
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/whole_text.h"
 
 namespace app {
 
@@ -160,10 +161,9 @@ void MainWindow::buildControls() {
         place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 68, 30);
     label9->setWordWrap(true);
     setColour(label9, QPalette::WindowText, Qt::blue);
-    LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 13);
+    LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 16);
     LCdGpc->setAlignment(Qt::AlignCenter);
     setFontLook(LCdGpc, 10);
-    LCdGpc->setFixedSize(41, 16);
     auto* label10 = label(PCentrage, "Label10", QStringLiteral("Indifférent"), 9, 225);
     setColour(label10, QPalette::WindowText, Qt::red);
     SBCdG = slider(PCentrage, "SBCdG", 70, 22, 219, 20, 12);
@@ -176,6 +176,8 @@ void MainWindow::buildControls() {
     ETas->setToolTip(QStringLiteral("TAS: True Air Speed: Vitesse par rapport à l'air"));
     EFinesse = resultField(client, "EFinesse", QStringLiteral("Finesse"), 136, 592, 201, 32, 14, false);
     EFinesse->setToolTip(QStringLiteral("Indication de la finesse de la voilure"));
+    for (auto [field, size] : {std::pair{EVe, 12}, std::pair{ETas, 12}, std::pair{EFinesse, 14}})
+        connect(field, &QLineEdit::textChanged, this, [field = field, size = size] { ShowWhole(*field, size); });
     setColour(EFinesse, QPalette::Base, palette().color(QPalette::Highlight));
     setColour(EFinesse, QPalette::Text, palette().color(QPalette::HighlightedText));
     PBFinesse = place(new QProgressBar(client), "PBFinesse", 344, 560, 17, 97);
@@ -191,7 +193,7 @@ void MainWindow::buildControls() {
     label(PcZ, "Label7", QStringLiteral("cZ profil:"), 24, 80);
     LcZ = label(PcZ, "LcZ", QStringLiteral("LcZ"), 40, 96);
     setFontLook(LcZ, 10);
-    LcZ->setMinimumWidth(30);
+    LcZ->adjustSize();
     auto* label6 = label(PcZ, "Label6", QStringLiteral("cZmax> "), 24, 208);
     setFontLook(label6, 8, true);
     setColour(label6, QPalette::WindowText, Qt::red);
@@ -282,6 +284,16 @@ void MainWindow::buildControls() {
         };
     connect(BFinA, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
     connect(BFinS, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
+    // The keyboard's OK: Tab into an empty cell disables the button, so a keyboard user could never
+    // reach it enabled. From any cell of a grid, Ctrl+Enter does what that grid's OK does.
+    for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}}) {
+        auto* validate = new QShortcut(grid);
+        validate->setObjectName(grid->objectName() + QStringLiteral("Valider"));
+        validate->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+        validate->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(validate, &QShortcut::activated, this, [this] { handle([this] { fullUpdate(); }); });
+        ok->setToolTip(QStringLiteral("OK pour valider un panneau (Ctrl+Entrée)"));
+    }
     const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {
         {RBStabT, calc::TailType::T}, {RBStabCroix, calc::TailType::Cross}, {RBStabV, calc::TailType::V}};
     for (auto [button, type] : tailButtons)

@@ -163,6 +163,62 @@ private slots:
         QCOMPARE(w.dialogs().messages.size(), 1);
     }
 
+    // The documented example typed with the keyboard alone, Tab from cell to cell: the boxes of the
+    // empty cells leave OK disabled, and Ctrl+Enter (main keyboard or keypad) validates the grid.
+    void ctrlEnterValidatesTheGridAsItsOkButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+        QTest::newRow("Ctrl+Enter of the keypad") << int(Qt::Key_Enter);
+    }
+    void ctrlEnterValidatesTheGridAsItsOkButton() {
+        QFETCH(int, key);
+        Window w;
+        // Each key pressed where the focus is and released where it went, as on a keyboard.
+        auto press = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+            QTest::keyPress(QApplication::focusWidget(), k, modifiers);
+            if (!text.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyRelease(QApplication::focusWidget(), k, modifiers);
+        };
+        auto typeTabbed = [&](const QStringList& cells) {
+            for (const QString& cell : cells) {
+                if (!cell.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), cell);
+                press(Qt::Key_Tab);
+            }
+        };
+        auto* wing = w.find<app::PanelGridWidget>("GAile");
+        wing->editor(1, 1)->setFocus();
+        // Row 2's root chord is copied from row 1's tip chord: Tab passes over it.
+        typeTabbed({"600", "220", "200", "10", "400", "", "140"});
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40"));
+        QVERIFY(w.dialogs().messages.size() >= 2);  // Tab into the empty cells
+        auto* stab = w.find<app::PanelGridWidget>("GStab");
+        stab->editor(1, 1)->setFocus();
+        typeTabbed({"300", "120", "90"});
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+        press(Qt::Key_Tab);  // into row 2: a box, OK disabled
+        QVERIFY(!w.find<QPushButton>("BFinS")->isEnabled());
+        const int messages = w.dialogs().messages.size();
+        press(Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(w.dialogs().messages.size(), messages);  // the key's release checks no cell
+        QCOMPARE(w.window().wingPanels().count(), 2);
+        QCOMPARE(w.window().stabPanels().count(), 1);
+        w.type("E_BaBa", QStringLiteral("900"));
+        w.type("E_Masse", QStringLiteral("1000"));
+        QCOMPARE(w.text("EVe"), QStringLiteral("Vé longitudinal: 1.5 °"));
+        QCOMPARE(w.text("ETas"), QStringLiteral("Vitesse [TAS]: 29.4 km/h"));
+        QVERIFY(w.dialogs().errors.isEmpty());
+        // From the wing grid too, and nowhere else.
+        w.find<app::PanelGridWidget>("GAile")->setText(1, 2, QString());
+        w.find<QLineEdit>("E_BaBa")->setFocus();
+        press(Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(w.window().wingPanels().count(), 2);
+        wing->editor(4, 1)->setFocus();
+        press(Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(w.window().wingPanels().count(), 1);
+        for (const char* ok : {"BFinA", "BFinS"})
+            QVERIFY(w.find<QPushButton>(ok)->toolTip().endsWith(QStringLiteral("(Ctrl+Entrée)")));
+    }
+
     void tabReachesOnlyTheCheckedTailTypeButton() {
         Window w;
         auto* stab = w.find<app::PanelGridWidget>("GStab");

@@ -34,6 +34,7 @@
 #include "app/panel_grid.h"
 #include "app/polar_window.h"
 #include "app/texts.h"
+#include "app/whole_text.h"
 #include "calc/polar.h"
 #include "files/model_file.h"
 #include "view/template.h"
@@ -353,6 +354,47 @@ private slots:
         w.trigger("MDetails");  // the current airfoil's grid as well
         const QStringList cut = textsCut(w.window());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    }
+
+    // Result texts of absurd models, shown whole: sign, figure and unit (the fonts may shrink).
+    void absurdResultsShowWhole_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stab T on an empty window: -1.3E4 %, 3.93E4 km/h") << "empty";
+        QTest::newRow("mass 1e300") << "1e300";
+        QTest::newRow("mass 1e-300") << "1e-300";
+        QTest::newRow("mass -1e-300") << "-1e-300";
+        QTest::newRow("lift slider at 1e6 x czmax") << "lift";
+    }
+    void absurdResultsShowWhole() {
+        QFETCH(QString, how);
+        Window w{QByteArray(testing_app::TestCatalogue) + "H;-3;-0.07;1e6;\r\n"};
+        if (how == QLatin1String("empty")) {
+            QTest::mouseClick(w.find<QRadioButton>("RBStabT"), Qt::LeftButton);
+            QVERIFY(w.find<QLabel>("LCdGpc")->text().startsWith(QLatin1Char('-')));
+        } else {
+            w.enterWorkedExample();
+        }
+        if (how.startsWith(QLatin1String("1e")) || how.startsWith(QLatin1String("-1e"))) w.type("E_Masse", how);
+        if (how == QLatin1String("lift")) {
+            auto* list = w.find<QComboBox>("CBProfils");
+            list->setFocus();
+            for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentText(), QStringLiteral("H"));
+            auto* lift = w.find<QScrollBar>("SBcZ");
+            lift->setValue(lift->maximum());
+            QCOMPARE(w.find<QLabel>("LcZ")->text(), QStringLiteral("1000000"));
+        }
+        const QStringList cut = textsCut(w.window());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // Readable still, and the usual size again once the values are usual.
+        for (const char* name : {"EVe", "ETas", "EFinesse", "LCdGpc", "LcZ"})
+            QVERIFY2(w.find<QWidget>(name)->font().pointSizeF() >= app::MinResultPointSize, name);
+        if (how == QLatin1String("lift")) return;  // airfoil H stays current after New
+        w.trigger("MenuNouveau");
+        w.enterWorkedExample();
+        QCOMPARE(w.find<QWidget>("ETas")->font().pointSizeF(), 12.0);
+        QCOMPARE(w.find<QWidget>("LCdGpc")->font().pointSizeF(), 10.0);
+        QCOMPARE(w.find<QWidget>("LCdGpc")->geometry(), QRect(24, 97, 41, 16));
     }
 
     // The speed polar asks first for a computation, at start and after New, as the template does.
