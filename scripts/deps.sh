@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libfontconfig-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libcli11-dev hyperfine fonts-liberation2)
 # The installed-tree test and the Debian package: gzip'd manual pages, desktop entry, metainfo, .deb checks.
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
+# The model files' type: the database, and xdg-mime with GIO to look a file's type up as a desktop does.
+packages+=(shared-mime-info xdg-utils libglib2.0-bin)
 # Qt's own French (file dialogs, message-box buttons); Xvfb for the start-up bench and the X server
 # lane, which drives the window with xdotool.
 packages+=(qt6-translations-l10n xvfb xdotool)

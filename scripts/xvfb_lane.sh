@@ -130,8 +130,8 @@ pid=""
 main=""
 starts=0
 
-start_app() {
-    (cd "$run" && exec "$app" >>"$out/app.log" 2>&1) &
+start_app() {  # [ARGUMENTS...]
+    (cd "$run" && exec "$app" "$@" >>"$out/app.log" 2>&1) &
     pid=$!
     starts=$((starts + 1))
     main=""
@@ -412,8 +412,32 @@ if [ -z "$replay" ]; then
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
-    starts=0
     echo "Alt+F after a box and after tool windows: the Fichier menu"
+
+    echo "== a model on the command line; the question on Ctrl+Q"
+    # Started with a model, the window shows it, its file's name in the caption.
+    start_app Voilures/Pente.ail
+    wait_title "Tarvik1_3b      ..../Pente.ail" || fail "started with Voilures/Pente.ail, the caption is: $list"
+    read -r _ x y _ <<<"$main"
+    xdotool mousemove $((x + 113)) $((y + 154)) click 1  # the wing's first cell
+    sleep 0.3
+    xdotool key End type 5
+    wait_title "Tarvik1_3b      ..../Pente.ail\\*" || fail "a typed change does not mark the caption: $list"
+    # Ctrl+Q asks; Escape keeps the window and the change; Alt+N (Ne pas enregistrer) ends it.
+    xdotool key ctrl+q
+    wait_windows 2 || fail "Ctrl+Q after a change asked nothing: $list"
+    xdotool key Escape
+    wait_windows 1 || fail "Escape did not close the question: $list"
+    kill -0 "$pid" 2>/dev/null || fail "Annuler (Escape) ended the program"
+    xdotool key ctrl+q
+    wait_windows 2 || fail "Ctrl+Q asked nothing the second time: $list"
+    xdotool key alt+n
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "Ne pas enregistrer did not end the program"
+    wait "$pid" || fail "the program ended with status $? after Ne pas enregistrer"
+    sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
+    starts=0
+    echo "a model on the command line: its name in the caption; Ctrl+Q asks, Escape keeps, Alt+N ends"
 fi
 
 # 3. Random events ---------------------------------------------------------------------------------

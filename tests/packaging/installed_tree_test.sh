@@ -62,6 +62,30 @@ for size in 16 32 48 64 128 256; do
     fi
 done
 
+echo "== the model files' type: a file manager opens a .ail with the program"
+grep -q "^MimeType=.*application/x-tarvik-model;" "$desktop" || fail "the desktop entry does not name application/x-tarvik-model"
+grep -q "^Exec=$exec_word %f\$" "$desktop" || fail "the desktop entry's command takes no file: $(grep ^Exec= "$desktop")"
+[ -f "$share/mime/packages/tarvik-model.xml" ] || fail "no shared-mime-info type installed"
+[ -f "$share/icons/hicolor/scalable/mimetypes/application-x-tarvik-model.svg" ] || fail "no icon for the model type"
+# The install refreshed the prefix's databases; the desktop finds them through XDG_DATA_DIRS, as it
+# finds ~/.local/share. GIO's lookup, the one the usual file managers make.
+mkdir -p "$tmp/files" "$tmp/xdg-config" "$tmp/xdg-data"
+cp "$data/Voilures/Pente.ail" "$tmp/files/x.ail"
+printf 'no model\n' >"$tmp/files/x.txt"
+mime() {
+    env XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$tmp/xdg-data" XDG_CONFIG_HOME="$tmp/xdg-config" \
+        XDG_CURRENT_DESKTOP=GNOME xdg-mime "$@" 2>/dev/null
+}
+if command -v xdg-mime >/dev/null && command -v gio >/dev/null; then
+    [ "$(mime query filetype "$tmp/files/x.ail")" = application/x-tarvik-model ] ||
+        fail "xdg-mime query filetype x.ail gives '$(mime query filetype "$tmp/files/x.ail")'"
+    [ "$(mime query filetype "$tmp/files/x.txt")" = text/plain ] || fail "a .txt is no longer text/plain"
+    [ "$(mime query default application/x-tarvik-model)" = "$(basename "$desktop")" ] ||
+        fail "the default application of a model is '$(mime query default application/x-tarvik-model)'"
+else
+    fail "xdg-mime or gio missing (scripts/deps.sh installs them)"
+fi
+
 echo "== the AppStream metainfo"
 metainfo=$(ls "$share/metainfo/"*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
@@ -97,14 +121,19 @@ echo "$*" >>"$TARVIK_TEST_LOG"
 exit 7
 DUMMY
 chmod +x "$tmp/dummy"
+# Called from $caller: a relative file comes to the program from there, made absolute.
+caller=$tmp/caller
+mkdir -p "$caller"
+caller=$(cd "$caller" && pwd)
 launch() { # HOME [XDG_DOCUMENTS_DIR]
-    env -i PATH="$PATH" HOME="$1" ${2:+XDG_DOCUMENTS_DIR="$2"} TARVIK_PROGRAM="$tmp/dummy" \
-        TARVIK_TEST_LOG="$tmp/log" "$bin/tarvik" --un "deux trois" && status=0 || status=$?
+    (cd "$caller" && env -i PATH="$PATH" HOME="$1" ${2:+XDG_DOCUMENTS_DIR="$2"} TARVIK_PROGRAM="$tmp/dummy" \
+        TARVIK_TEST_LOG="$tmp/log" "$bin/tarvik" --un "deux trois" -- -quatre /cinq) && status=0 || status=$?
     [ "$status" = 7 ] || fail "the launcher's status is $status, not the program's"
 }
 check_started_in() { # FOLDER
     [ "$(sed -n 1p "$tmp/log")" = "$(cd "$1" && pwd -P)" ] || fail "the program started in $(sed -n 1p "$tmp/log"), not $1"
-    [ "$(sed -n 2p "$tmp/log")" = "--un deux trois" ] || fail "the arguments came as: $(sed -n 2p "$tmp/log")"
+    [ "$(sed -n 2p "$tmp/log")" = "--un $caller/deux trois -- $caller/-quatre /cinq" ] ||
+        fail "the arguments came as: $(sed -n 2p "$tmp/log")"
     rm -f "$tmp/log"
 }
 
@@ -158,13 +187,36 @@ cp "$tmp/dummy" "$copy/bin/Tarvik1_3b"
 ln -s "$share" "$copy/share"
 home=$tmp/relative
 mkdir "$home"
-(cd "$copy/bin" && env -i PATH="$PATH" HOME="$home" TARVIK_TEST_LOG="$tmp/log" ./tarvik --un "deux trois") ||
+(cd "$copy/bin" && env -i PATH="$PATH" HOME="$home" TARVIK_TEST_LOG="$tmp/log" ./tarvik) ||
     [ $? = 7 ] || fail "the launcher started by a relative path failed"
 if [ -f "$tmp/log" ]; then
-    check_started_in "$home/Tarvik"
+    [ "$(sed -n 1p "$tmp/log")" = "$(cd "$home/Tarvik" && pwd -P)" ] || fail "started by a relative path, the program started in $(sed -n 1p "$tmp/log")"
+    rm -f "$tmp/log"
 else
     fail "the launcher did not start the Tarvik1_3b beside it"
 fi
+
+# Through a symbolic link elsewhere (/usr/local/bin/tarvik, say): the program and the data are
+# found beside the launcher the link leads to.
+mkdir -p "$tmp/links"
+ln -s "$copy/bin/tarvik" "$tmp/links/tarvik"
+home=$tmp/linked
+mkdir "$home"
+env -i PATH="$tmp/links:$PATH" HOME="$home" TARVIK_TEST_LOG="$tmp/log" tarvik || [ $? = 7 ] ||
+    fail "the launcher called through a symbolic link failed"
+[ -f "$tmp/log" ] || fail "the launcher called through a symbolic link did not start the program"
+[ -f "$home/Tarvik/Profils.cmo" ] || fail "the launcher called through a symbolic link did not find the data"
+rm -f "$tmp/log"
+
+# Its own failures also come up in a box when there is a display: the program shows it.
+touch "$tmp/not-a-folder"
+env -i PATH="$PATH" HOME="$tmp/not-a-folder" DISPLAY=:99 TARVIK_PROGRAM="$tmp/dummy" TARVIK_TEST_LOG="$tmp/log" \
+    "$bin/tarvik" 2>"$tmp/launcher.err" && status=0 || status=$?
+[ "$status" = 1 ] || fail "the launcher's status after a failure is $status"
+grep -q "^tarvik: cannot create" "$tmp/launcher.err" || fail "the launcher's failure is not on stderr: $(cat "$tmp/launcher.err")"
+[ "$(sed -n 2p "$tmp/log" 2>/dev/null)" = "--launcher-error $(grep "^tarvik: " "$tmp/launcher.err")" ] ||
+    fail "the launcher's failure was not shown in a box: $(cat "$tmp/log" 2>/dev/null)"
+rm -f "$tmp/log"
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "installed tree: all checks passed"
