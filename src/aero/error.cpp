@@ -21,6 +21,23 @@ std::string visible(std::string_view text) {
     return shown;
 }
 
+namespace {
+
+words::Message visibleArguments(words::Message message) {
+    for (std::string& argument : message.arguments) argument = visible(argument);
+    return message;
+}
+
+}  // namespace
+
+Error::Error(words::Message message)
+    : std::runtime_error(visibleArguments(message).text(words::Language::French)),
+      message_(visibleArguments(std::move(message))) {}
+
+std::string Error::text(words::Language language) const { return message_ ? message_->text(language) : what(); }
+
+Error Quoting(words::Id id, std::string_view text) { return Error(id, {abridged(text, QuotedLength)}); }
+
 std::string withText(std::string_view pattern, std::string_view text) {
     const std::string shown = visible(text);
     std::string out(pattern);

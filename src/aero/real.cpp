@@ -9,21 +9,21 @@
 namespace aero {
 
 void failResult(double result) {
-    throw Error(std::isnan(result) ? msg::InvalidOperation : msg::Overflow);
+    throw Error(std::isnan(result) ? words::Id::InvalidOperation : words::Id::Overflow);
 }
 
 void failDivision(double dividend) {
-    throw Error(dividend == 0 ? msg::InvalidOperation : msg::DivisionByZero);
+    throw Error(dividend == 0 ? words::Id::InvalidOperation : words::Id::DivisionByZero);
 }
 
 Real sqrt(Real x) {
-    if (x.value() < 0) throw Error(msg::InvalidOperation);
+    if (x.value() < 0) throw Error(words::Id::InvalidOperation);
     return std::sqrt(x.value());
 }
 
 Real ln(Real x) {
-    if (x.value() < 0) throw Error(msg::InvalidOperation);
-    if (x.value() == 0) throw Error(msg::DivisionByZero);
+    if (x.value() < 0) throw Error(words::Id::InvalidOperation);
+    if (x.value() == 0) throw Error(words::Id::DivisionByZero);
     return std::log(x.value());
 }
 
@@ -57,14 +57,14 @@ Real radToDeg(Real radians) { return radians * (180 / std::numbers::pi); }
 std::int64_t roundHalfEven(Real x) {
     const double r = std::nearbyint(x.value());  // default rounding mode: halves to even
     // 2^63 is exact in a double; anything at or beyond it does not fit.
-    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) throw Error(msg::InvalidOperation);
+    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) throw Error(words::Id::InvalidOperation);
     return static_cast<std::int64_t>(r);
 }
 
 int roundHalfEvenToInt(Real x) {
     const std::int64_t r = roundHalfEven(x);
     if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min())
-        throw Error(msg::InvalidOperation);
+        throw Error(words::Id::InvalidOperation);
     return static_cast<int>(r);
 }
 

@@ -7,25 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "words/words.h"
+
 namespace calc {
 
 namespace msg {
-inline constexpr std::string_view BallastNoTarget =
-    "Aucun C.G. visé pour l'instant : validez d'abord une aile (bouton OK)";
-inline constexpr std::string_view BallastMeasured =
-    "Entrez le C.G. mesuré sur le planeur, en mm derrière le B.A.";
-inline constexpr std::string_view BallastPlace =
-    "Entrez la position du lest, en mm derrière le B.A. (négative devant, dans le nez par exemple)";
-inline constexpr std::string_view BallastMass =
-    "La masse du planeur (Masse [g]) doit être un nombre plus grand que 0";
-inline constexpr std::string_view BallastAtTarget =
-    "Un lest placé au C.G. visé ne le déplace pas : choisissez une autre position";
+inline constexpr std::string_view BallastNoTarget = words::French(words::Id::BallastNoTarget);
+inline constexpr std::string_view BallastMeasured = words::French(words::Id::BallastMeasured);
+inline constexpr std::string_view BallastPlace = words::French(words::Id::BallastPlace);
+inline constexpr std::string_view BallastMass = words::French(words::Id::BallastMass);
+inline constexpr std::string_view BallastAtTarget = words::French(words::Id::BallastAtTarget);
 // %s is replaced by the grams that would have to come off.
-inline constexpr std::string_view BallastWrongSide =
-    "Il faudrait enlever %s g de lest à cet endroit, et du lest ne s'enlève pas : placez le lest de "
-    "l'autre côté du C.G. visé";
-inline constexpr std::string_view BallastHeavierThanModel =
-    "Ce lest pèse plus que le planeur lui-même : placez-le plus loin du C.G. visé";
+inline constexpr std::string_view BallastWrongSide = words::French(words::Id::BallastWrongSide);
+inline constexpr std::string_view BallastHeavierThanModel = words::French(words::Id::BallastHeavierThanModel);
 }  // namespace msg
 
 struct Ballast {

@@ -20,37 +20,28 @@
 #include <string>
 #include <string_view>
 
+#include "words/words.h"
+
 #include "model/panels.h"
 #include "model/profile.h"
 
 namespace calc {
 
 namespace msg {
-inline constexpr std::string_view FlyingWingNoPanel =
-    "Aile volante : il faut au moins un panneau d'aile (validez l'aile avec OK)";
-inline constexpr std::string_view FlyingWingShape =
-    "Aile volante : la forme de l'aile ne se calcule pas (cordes ou envergures impossibles)";
-inline constexpr std::string_view FlyingWingMarginNotNumber =
-    "Aile volante : la marge statique n'est pas un nombre (fraction de la corde moyenne, 0.05 par exemple)";
-inline constexpr std::string_view FlyingWingLiftNotNumber =
-    "Aile volante : le Cz de calcul n'est pas un nombre (0.3 par exemple)";
+inline constexpr std::string_view FlyingWingNoPanel = words::French(words::Id::FlyingWingNoPanel);
+inline constexpr std::string_view FlyingWingShape = words::French(words::Id::FlyingWingShape);
+inline constexpr std::string_view FlyingWingMarginNotNumber = words::French(words::Id::FlyingWingMarginNotNumber);
+inline constexpr std::string_view FlyingWingLiftNotNumber = words::French(words::Id::FlyingWingLiftNotNumber);
 // %s is replaced by the airfoil's name.
-inline constexpr std::string_view FlyingWingAirfoilNotNumber =
-    "Aile volante : le profil '%s' n'a pas d'alpha0, de Cm0 ou de Cz max qui soit un nombre";
-inline constexpr std::string_view FlyingWingMarginRange =
-    "Aile volante : la marge statique doit être comprise entre 0 et 0.3 (fraction de la corde moyenne)";
-inline constexpr std::string_view FlyingWingLiftRange =
-    "Aile volante : le Cz de calcul doit être compris entre 0 et le Cz max du profil d'emplanture";
+inline constexpr std::string_view FlyingWingAirfoilNotNumber = words::French(words::Id::FlyingWingAirfoilNotNumber);
+inline constexpr std::string_view FlyingWingMarginRange = words::French(words::Id::FlyingWingMarginRange);
+inline constexpr std::string_view FlyingWingLiftRange = words::French(words::Id::FlyingWingLiftRange);
 // %s is replaced by the panel's number.
-inline constexpr std::string_view FlyingWingNegativeChord =
-    "Aile volante : panneau %s : une corde négative ne fait pas une aile (cordes d'emplanture et de "
-    "saumon positives ou nulles)";
+inline constexpr std::string_view FlyingWingNegativeChord = words::French(words::Id::FlyingWingNegativeChord);
 // The plank's washout, and whether its airfoils hold it in trim by themselves.
-inline constexpr std::string_view FlyingWingWashoutNotApplicable =
-    "sans objet (flèche inférieure à 5° : l'équilibre vient du Cm0 du profil)";
-inline constexpr std::string_view FlyingWingAirfoilTrims = "le Cm0 du profil suffit";
-inline constexpr std::string_view FlyingWingAirfoilCannotTrim =
-    "le profil ne peut pas équilibrer l'aile à ce Cz : Cm0 trop faible (il faut un profil autostable)";
+inline constexpr std::string_view FlyingWingWashoutNotApplicable = words::French(words::Id::FlyingWingWashoutNotApplicable);
+inline constexpr std::string_view FlyingWingAirfoilTrims = words::French(words::Id::FlyingWingAirfoilTrims);
+inline constexpr std::string_view FlyingWingAirfoilCannotTrim = words::French(words::Id::FlyingWingAirfoilCannotTrim);
 }  // namespace msg
 
 inline constexpr double FlyingWingDefaultMargin = 0.05;

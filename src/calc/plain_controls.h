@@ -27,6 +27,7 @@ struct PlainControls final : RunControls {
     std::vector<std::string> report = {"MemoPlus"};
     // The controls that the first run enables and shows.
     bool runControlsEnabled = false;
+    words::Language textLanguage = words::Language::French;
 
     const std::string& text(ResultText field) const { return texts[static_cast<int>(field)]; }
 
@@ -48,6 +49,7 @@ struct PlainControls final : RunControls {
     }
     void setGaugePosition(int position) override { gauge = position; }
     void appendReportLine(const std::string& line) override { report.push_back(line); }
+    words::Language language() const override { return textLanguage; }
 };
 
 }  // namespace calc

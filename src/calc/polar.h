@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "words/words.h"
 #include <vector>
 
 #include "calc/plain_controls.h"
@@ -18,8 +20,7 @@ namespace calc {
 
 namespace msg {
 // The polar is swept from the model as last computed: there must be one.
-inline constexpr std::string_view PolarNeedsComputation =
-    "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)";
+inline constexpr std::string_view PolarNeedsComputation = words::French(words::Id::PolarNeedsComputation);
 }  // namespace msg
 
 struct PolarPoint {

@@ -116,12 +116,15 @@ void geometryStage(const PanelTable& wing, const PanelTable& stab, RunControls& 
 }
 
 // Texts shown in the fields and repeated in the report.
-std::string liftText(const Performance& p) { return FormatGeneral(p.ProfileCz, 15); }
-std::string dihedralText(const Trim& t) {
-    return "Vé longitudinal: " + FormatGeneral(t.LongitudinalDihedral, 2) + " °";
+std::string say(const RunControls& controls, words::Id id, const std::vector<std::string>& arguments) {
+    return words::Fill(words::Pattern(id, controls.language()), arguments);
 }
-std::string speedText(const Trim& t) {
-    return "Vitesse [TAS]: " + FormatGeneral((Real(3.6) * t.TrueAirSpeed).value(), 3) + " km/h";
+std::string liftText(const Performance& p) { return FormatGeneral(p.ProfileCz, 15); }
+std::string dihedralText(const RunControls& controls, const Trim& t) {
+    return say(controls, words::Id::Dihedral, {FormatGeneral(t.LongitudinalDihedral, 2)});
+}
+std::string speedText(const RunControls& controls, const Trim& t) {
+    return say(controls, words::Id::Speed, {FormatGeneral((Real(3.6) * t.TrueAirSpeed).value(), 3)});
 }
 
 double massGrams(const RunControls& controls) { return TextToReal(controls.massText()); }
@@ -175,9 +178,9 @@ void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunVa
     evaluateTrim(p.ProfileCz, true, airfoil, controls, r, g, t);
 
     if (texts) {
-        controls.setResultText(ResultText::LCdGpc, FormatGeneral(r.CgPct, 2) + " %");
-        controls.setResultText(ResultText::EVe, dihedralText(t));
-        controls.setResultText(ResultText::ETas, speedText(t));
+        controls.setResultText(ResultText::LCdGpc, say(controls, words::Id::CgPercent, {FormatGeneral(r.CgPct, 2)}));
+        controls.setResultText(ResultText::EVe, dihedralText(controls, t));
+        controls.setResultText(ResultText::ETas, speedText(controls, t));
     }
 
     p.MeanReynolds = aero::ReynoldsNumber((Real(0.001) * r.WingMeanChord).value(), t.TrueAirSpeed);
@@ -186,7 +189,8 @@ void trimStage(RunControls& controls, const Results& r, const Geometry& g, RunVa
     p.TotalCd = aero::TotalDrag(p.WingCd, g.WingArea, g.StabArea);
     p.GlideRatio = ((Real(t.StabCz) * g.StabArea / g.WingArea + t.WingCz) / p.TotalCd).value();
 
-    if (texts) controls.setResultText(ResultText::EFinesse, "Finesse voilure: " + FormatGeneral(p.GlideRatio, 3));
+    if (texts)
+        controls.setResultText(ResultText::EFinesse, say(controls, words::Id::GlideRatio, {FormatGeneral(p.GlideRatio, 3)}));
     // The gauge stays in a run without texts: a glide ratio beyond a 64-bit integer fails the run here.
     controls.setGaugePosition(
         static_cast<int>(std::clamp<std::int64_t>(aero::roundHalfEven(p.GlideRatio), GaugeMin, GaugeMax)));
@@ -209,28 +213,30 @@ std::vector<std::string> reportLines(RunControls& controls, const Results& r, co
     const Performance& p = v.performance;
     const model::ProfileRecord profile = controls.currentProfile();
     using F = model::ProfileRecord::Field;
+    using words::Id;
+    const auto line = [&controls](Id id, const std::vector<std::string>& arguments) {
+        return say(controls, id, arguments);
+    };
     return {
-        controls.gliderName() + "     Envergure: " + fg((Real(r.WingSpan) / 1000).value(), 2) + " m",
+        line(Id::ReportSpan, {controls.gliderName(), fg((Real(r.WingSpan) / 1000).value(), 2)}),
         "",
-        "Masse: " + controls.massText() + " g  Surface alaire: " + fg((Real(0.0001) * g.WingArea).value(), 2) +
-            " dm2",
-        "Charge Alaire: " + fg(t.WingLoading, 2) + " g/dm2  Volume Stab: " + fg(g.StabVolume, 3) + " [-]",
+        line(Id::ReportMass, {controls.massText(), fg((Real(0.0001) * g.WingArea).value(), 2)}),
+        line(Id::ReportLoading, {fg(t.WingLoading, 2), fg(g.StabVolume, 3)}),
         "",
-        "Centre de Gravité: " + fg(r.CgPct, 2) + " %  ==> " + fg(r.CgMm, 3) + " mm",
-        "Foyer: " + fg((Real(100) * r.NeutralPointFraction).value(), 2) + " %  ==> " + fg(r.NeutralPointMm, 3) +
-            " mm",
+        line(Id::ReportCg, {fg(r.CgPct, 2), fg(r.CgMm, 3)}),
+        line(Id::ReportNeutralPoint, {fg((Real(100) * r.NeutralPointFraction).value(), 2), fg(r.NeutralPointMm, 3)}),
         "",
-        dihedralText(t) + " ==> " + "cZ Profil: " + liftText(p),
-        speedText(t),
+        line(Id::ReportDihedral, {dihedralText(controls, t), liftText(p)}),
+        speedText(controls, t),
         "",
-        "Profil: " + profile[F::Name],
-        " alpha0: " + profile[F::Alpha0] + "°  cM0: " + profile[F::Cm0] + " cZ max: " + profile[F::CzMax],
+        line(Id::ReportAirfoil, {profile[F::Name]}),
+        line(Id::ReportAirfoilValues, {profile[F::Alpha0], profile[F::Cm0], profile[F::CzMax]}),
         "",
-        "Angle d'attaque: " + fg(t.WingAlpha, 2) + " ° ==> Calage Aile minimum: " + fg(p.MinWingSetting, 2) + " °",
+        line(Id::ReportAngle, {fg(t.WingAlpha, 2), fg(p.MinWingSetting, 2)}),
         "",
-        "cZ stab: " + fg(t.StabCz, 2) + "   Portance Stab: " + fg(t.StabLift, 2) + " N",
-        "Nbre Reynold Moy = " + fg(p.MeanReynolds, 6),
-        "Sensibilité = " + fg(p.Sensitivity, 2) + " dCz / °Vé",
+        line(Id::ReportTail, {fg(t.StabCz, 2), fg(t.StabLift, 2)}),
+        line(Id::ReportReynolds, {fg(p.MeanReynolds, 6)}),
+        line(Id::ReportSensitivity, {fg(p.Sensitivity, 2)}),
     };
 }
 

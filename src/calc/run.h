@@ -17,6 +17,7 @@
 #include "calc/values.h"
 #include "model/panels.h"
 #include "model/profile.h"
+#include "words/words.h"
 
 namespace calc {
 
@@ -56,6 +57,9 @@ public:
     virtual void setResultText(ResultText field, const std::string& text) = 0;
     virtual void setGaugePosition(int position) = 0;  // PBFinesse, already held in 0..30
     virtual void appendReportLine(const std::string& line) = 0;  // MemoPlus
+
+    // The language of the result texts and the report.
+    virtual words::Language language() const { return words::Language::French; }
 };
 
 // The gauge's range.

@@ -15,13 +15,13 @@ bool moveTo(int& position, int value) {
 }  // namespace
 
 bool ScrollBar::setMax(int value) {
-    if (value < Min) throw aero::Error(aero::msg::ScrollBarRange);
+    if (value < Min) throw aero::Error(words::Id::ScrollBarRange);
     Max = value;
     return moveTo(Position, std::clamp(Position, Min, Max));
 }
 
 bool ScrollBar::setMin(int value) {
-    if (Max < value) throw aero::Error(aero::msg::ScrollBarRange);
+    if (Max < value) throw aero::Error(words::Id::ScrollBarRange);
     Min = value;
     return moveTo(Position, std::clamp(Position, Min, Max));
 }

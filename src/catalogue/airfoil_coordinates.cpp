@@ -18,17 +18,7 @@
 namespace catalogue::airfoil {
 
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size()) {
-            out += aero::visible(arguments[next++]);
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+    return words::Fill(pattern, arguments);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "words/words.h"
 #include <vector>
 
 #include "model/profile.h"
@@ -15,8 +17,7 @@
 namespace catalogue {
 
 inline constexpr std::string_view FileName = "Profils.cmo";
-inline constexpr std::string_view MissingMessage =
-    "Le Fichier des profils n'est pas trouvé...Valeurs par défaut introduites";
+inline constexpr std::string_view MissingMessage = words::French(words::Id::CatalogueMissing);
 
 // Larger catalogues are refused unread: one of every published airfoil is under 200 KB, and the
 // window reads its catalogue before it shows.

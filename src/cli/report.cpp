@@ -169,6 +169,7 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
     const bool templateToStdout = options.templatePath == StandardStream;
     try {
         window.emplace(loaded);
+        window->controls.textLanguage = options.language;
         if (path == StandardStream) {
             files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes, msg::StandardInput), path,
                              window->catalogue, *window);
@@ -206,9 +207,10 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
         return ExitUsageOrFileError;
     } catch (const aero::Error& e) {
         const bool computation = window && window->inComputation();
-        err << MessagePrefix(path) << e.what() << '\n';
+        const std::string message = e.text(options.language);
+        err << MessagePrefix(path) << message << '\n';
         const int code = computation ? ExitComputationError : ExitUsageOrFileError;
-        if (options.json) emit(out, JsonError(path, e.what(), code));
+        if (options.json) emit(out, JsonError(path, message, code));
         return code;
     }
     if (svgToStdout || templateToStdout) return ExitOk;
@@ -216,7 +218,7 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
         const calc::Polar polar =
             calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
         if (polar.skipped > 0) {
-            err << MessagePrefix(path) << aero::withText(msg::PolarSkipped, std::to_string(polar.skipped));
+            err << MessagePrefix(path) << aero::withText(said::PolarSkipped.in(options.language), std::to_string(polar.skipped));
             for (const std::string& reason : polar.skipReasons) err << " ; " << reason;
             err << '\n';
         }
@@ -228,8 +230,8 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
     return ExitOk;
 }
 
-int usageError(std::ostream& err, std::string_view message) {
-    err << Program << ": " << message << '\n' << msg::Usage << '\n';
+int usageError(std::ostream& err, std::string_view message, words::Language language) {
+    err << Program << ": " << message << '\n' << said::Usage.in(language) << '\n';
     return ExitUsageOrFileError;
 }
 
@@ -238,13 +240,13 @@ int usageError(std::ostream& err, std::string_view message) {
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
               const TemplateRenderer& renderTemplate) {
     const Parsed parsed = ParseArguments(arguments);
-    if (!parsed.error.empty()) return usageError(err, parsed.error);
     const Options& options = parsed.options;
+    if (!parsed.error.empty()) return usageError(err, parsed.error, options.language);
     int code = ExitOk;
     try {
         // Modes: one that reads no model returns from here, before the catalogue is read.
         if (options.help) {
-            emit(out, HelpText());
+            emit(out, HelpText(options.language));
             return ExitOk;
         }
         if (options.version) {
@@ -262,13 +264,13 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
                                   options.rootAirfoil, options.tipAirfoil, options.json},
                                  out, err);
         if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
-            return usageError(err, msg::TemplateToTerminal);
+            return usageError(err, said::TemplateToTerminal.in(options.language), options.language);
 
         ReportCatalogue loaded;
         try {
             loaded = LoadReportCatalogue(options.cataloguePath, err);
         } catch (const aero::Error& e) {
-            err << Program << ": " << e.what() << '\n';
+            err << Program << ": " << e.text(options.language) << '\n';
             return ExitUsageOrFileError;
         }
         // Several models (--json only): each gives its line; the worst code is the command's.
@@ -276,7 +278,10 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
             code = std::max(code, runModel(options, loaded, path, out, err, renderTemplate));
     } catch (const OutputLost&) {
         out.clear();
-        err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';
+        err << Program << ": "
+            << words::Message{words::Id::FileUnwritable, {std::string(said::StandardOutput.in(options.language))}}.text(
+                   options.language)
+            << '\n';
         return ExitUsageOrFileError;
     }
     // A message that could not be written is output lost too, though there is nowhere left to say so.

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/words.h"
+
 #include "calc/polar.h"
 #include "cli/headless.h"
 #include "cli/options.h"
@@ -25,14 +27,25 @@
 
 namespace cli {
 
-namespace msg {
+// Both wordings of each message; msg:: names the French one.
+namespace said {
 // %s is replaced by the number of positions, then by the reason.
-inline constexpr std::string_view PolarSkipped = "%s positions du curseur sans résultat";
-inline constexpr std::string_view StandardOutput = "sortie standard";
-inline constexpr std::string_view StandardInput = "entrée standard";
+inline constexpr words::Both PolarSkipped{"%s positions du curseur sans résultat",
+    "%s positions of the slider without a result"};
+inline constexpr words::Both StandardOutput{"sortie standard",
+    "standard output"};
+inline constexpr words::Both StandardInput{"entrée standard",
+    "standard input"};
 // %s is replaced by the airfoil's name.
-inline constexpr std::string_view AirfoilNotInCatalogue =
-    "le profil « %s » n'est pas dans le catalogue : le calcul prend le profil intégré PassePartout";
+inline constexpr words::Both AirfoilNotInCatalogue{"le profil « %s » n'est pas dans le catalogue : le calcul prend le profil intégré PassePartout",
+    "the airfoil “%s” is not in the catalogue: the computation takes the built-in airfoil PassePartout"};
+}  // namespace said
+
+namespace msg {
+inline constexpr std::string_view PolarSkipped = said::PolarSkipped.french;
+inline constexpr std::string_view StandardOutput = said::StandardOutput.french;
+inline constexpr std::string_view StandardInput = said::StandardInput.french;
+inline constexpr std::string_view AirfoilNotInCatalogue = said::AirfoilNotInCatalogue.french;
 }  // namespace msg
 
 inline constexpr int ExitOk = 0;

@@ -12,7 +12,7 @@ namespace {
 
 void refuseLineBreak(const std::string& text) {
     if (text.find_first_of("\r\n") != std::string::npos)
-        throw aero::Error(aero::withQuote(msg::LineBreakInText, text));
+        throw aero::Quoting(words::Id::LineBreakInText, text);
 }
 
 std::string rowLine(const PanelRow& row) {
@@ -20,7 +20,7 @@ std::string rowLine(const PanelRow& row) {
     for (const std::string& cell : row) {
         refuseLineBreak(cell);
         if (cell.find(';') != std::string::npos)
-            throw aero::Error(aero::withQuote(msg::SeparatorInCell, cell));
+            throw aero::Quoting(words::Id::SeparatorInCell, cell);
         line += cell + ';';
     }
     return line;
@@ -38,8 +38,8 @@ public:
         : lines_(model::SplitLines(model::DecodeCp1252(bytes))), fileName_(fileName) {}
 
     bool atEnd() const { return next_ == lines_.size(); }
-    const std::string& take(std::string_view messageAtEnd) {
-        if (atEnd()) throw aero::Error(aero::withText(messageAtEnd, fileName_));
+    const std::string& take(words::Id messageAtEnd) {
+        if (atEnd()) throw aero::Error(messageAtEnd, {fileName_});
         return lines_[next_++];
     }
 
@@ -81,12 +81,12 @@ void OpenModel(std::string_view bytes, std::string_view fileName,
                const catalogue::ProfileCatalogue& catalogue, OpenTarget& target) {
     Lines lines(bytes, fileName);
 
-    target.setGliderName(lines.take(msg::EndsBeforeStab));
-    target.setProfile(catalogue::ChoisirProfil(catalogue, lines.take(msg::EndsBeforeStab)));
-    target.setMassText(lines.take(msg::EndsBeforeStab));
+    target.setGliderName(lines.take(words::Id::EndsBeforeStab));
+    target.setProfile(catalogue::ChoisirProfil(catalogue, lines.take(words::Id::EndsBeforeStab)));
+    target.setMassText(lines.take(words::Id::EndsBeforeStab));
 
     for (int row = 1;; ++row) {
-        const std::string& line = lines.take(msg::EndsBeforeStab);
+        const std::string& line = lines.take(words::Id::EndsBeforeStab);
         if (line == StabLine) break;
         // The grid has five rows; a longer section (never written by Save) is cut there.
         if (row <= model::MaxPanels) target.setPanelRow(Surface::Wing, row, rowOf(line));
@@ -94,13 +94,13 @@ void OpenModel(std::string_view bytes, std::string_view fileName,
 
     // Read with the number grammar rather than as a whole number, so that a V angle saved with
     // decimals opens again.
-    const std::string& angle = lines.take(msg::EndsBeforeTailAngle);
+    const std::string& angle = lines.take(words::Id::EndsBeforeTailAngle);
     if (model::TextToReal(angle) == 180)
         target.setTailType(calc::TailType::Cross, {});
     else
         target.setTailType(calc::TailType::V, angle);
 
-    target.setDistanceText(lines.take(msg::EndsBeforeDistance));
+    target.setDistanceText(lines.take(words::Id::EndsBeforeDistance));
 
     for (int row = 1; !lines.atEnd();) {
         const std::string& line = lines.take({});

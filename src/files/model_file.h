@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "words/words.h"
 #include <vector>
 
 #include "calc/run.h"
@@ -24,17 +26,12 @@ namespace files {
 
 namespace msg {
 // %s is replaced by the file's name.
-inline constexpr std::string_view EndsBeforeStab =
-    "Le fichier « %s » se termine avant sa ligne « Stab » : le modèle est incomplet";
-inline constexpr std::string_view EndsBeforeTailAngle =
-    "Le fichier « %s » se termine avant la ligne de l'angle du stab : le modèle est incomplet";
-inline constexpr std::string_view EndsBeforeDistance =
-    "Le fichier « %s » se termine avant la ligne de la distance BA-BA : le modèle est incomplet";
+inline constexpr std::string_view EndsBeforeStab = words::French(words::Id::EndsBeforeStab);
+inline constexpr std::string_view EndsBeforeTailAngle = words::French(words::Id::EndsBeforeTailAngle);
+inline constexpr std::string_view EndsBeforeDistance = words::French(words::Id::EndsBeforeDistance);
 // %s is replaced by the text.
-inline constexpr std::string_view LineBreakInText =
-    "Le texte « %s » ne peut pas être enregistré : il tient sur plusieurs lignes";
-inline constexpr std::string_view SeparatorInCell =
-    "La case « %s » ne peut pas être enregistrée : elle contient le séparateur « ; »";
+inline constexpr std::string_view LineBreakInText = words::French(words::Id::LineBreakInText);
+inline constexpr std::string_view SeparatorInCell = words::French(words::Id::SeparatorInCell);
 }  // namespace msg
 
 // Larger files are refused unread: a model is a few hundred bytes, and the window must never stall

@@ -12,7 +12,7 @@ namespace model {
 // Written into fixed buffers: the computation formats some twenty numbers a run, and a drag of a
 // slider runs it at every position.
 std::string FormatGeneral(double value, int n) {
-    if (!std::isfinite(value)) throw aero::Error(aero::msg::InvalidOperation);
+    if (!std::isfinite(value)) throw aero::Error(words::Id::InvalidOperation);
     if (value == 0) return "0";
     n = std::clamp(n, 1, 18);
 

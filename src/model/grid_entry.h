@@ -5,12 +5,14 @@
 
 #include <string_view>
 
+#include "words/words.h"
+
 #include "model/panels.h"
 
 namespace model {
 
 namespace msg {
-inline constexpr std::string_view IncorrectEntry = "Entrée incorrecte";
+inline constexpr std::string_view IncorrectEntry = words::French(words::Id::IncorrectEntry);
 }
 
 // Backspace, the four arrows, Delete and the keypad's minus (Windows key codes): their release is

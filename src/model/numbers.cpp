@@ -147,7 +147,7 @@ bool IsNonZeroNumber(std::string_view text) {
 }
 
 double TextToReal(std::string_view text) {
-    const auto fail = [text]() -> double { throw aero::Error(aero::withQuote(aero::msg::NotAReal, text)); };
+    const auto fail = [text]() -> double { throw aero::Quoting(words::Id::NotAReal, text); };
     Decimal d;
     std::size_t at = takeSign(text, skipSpaces(text, 0), d.negative);
     d.intDigits = takeDigits(text, at);

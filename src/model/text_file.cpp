@@ -65,15 +65,13 @@ int byteOf(char32_t c) {
     return -1;
 }
 
-[[noreturn]] void fail(std::string_view message, const std::filesystem::path& path) {
-    throw aero::Error(aero::withText(message, path.string()));
+[[noreturn]] void fail(words::Id message, const std::filesystem::path& path) {
+    throw aero::Error(message, {path.string()});
 }
 
 [[noreturn]] void tooLarge(std::string_view name, std::size_t limit) {
-    std::string message = aero::withText(msg::FileTooLarge, name);
-    // The pattern's second %s is the last one, whatever the name holds.
-    message.replace(message.rfind("%s"), 2, std::to_string(limit >> 20));
-    throw aero::Error(message);
+    // Each argument fills its own %s, whatever the name holds.
+    throw aero::Error(words::Id::FileTooLarge, {std::string(name), std::to_string(limit >> 20)});
 }
 
 // Reads by blocks, so that an endless stream costs no more than the limit.
@@ -85,7 +83,7 @@ std::string readAtMost(std::istream& in, std::size_t limit, std::string_view nam
         bytes.append(block, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > limit) tooLarge(name, limit);
     }
-    if (in.bad()) throw aero::Error(aero::withText(msg::FileUnreadable, name));
+    if (in.bad()) throw aero::Error(words::Id::FileUnreadable, {std::string(name)});
     return bytes;
 }
 
@@ -108,7 +106,7 @@ std::string EncodeCp1252(std::string_view utf8) {
         if (b < 0) {
             const std::string shown =
                 c == 0xFFFD ? "\xEF\xBF\xBD" : std::string(utf8.substr(start, at - start));
-            throw aero::Error(aero::withQuote(msg::NotInCodePage, shown));
+            throw aero::Quoting(words::Id::NotInCodePage, shown);
         }
         out += static_cast<char>(b);
     }
@@ -133,14 +131,14 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::size_t limit) 
     const auto status = std::filesystem::status(path, ec);
     // A folder on the way that cannot be searched is not the same as a missing file.
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-        fail(ec == std::errc::permission_denied ? msg::FileAccessDenied : msg::FileUnreadable, path);
-    if (!std::filesystem::exists(status)) fail(msg::FileNotFound, path);
-    if (!std::filesystem::is_regular_file(status)) fail(msg::NotARegularFile, path);
+        fail(ec == std::errc::permission_denied ? words::Id::FileAccessDenied : words::Id::FileUnreadable, path);
+    if (!std::filesystem::exists(status)) fail(words::Id::FileNotFound, path);
+    if (!std::filesystem::is_regular_file(status)) fail(words::Id::NotARegularFile, path);
     // Refused before a byte is read when its size is known; read with the limit all the same.
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > limit) tooLarge(path.string(), limit);
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail(errno == EACCES ? msg::FileAccessDenied : msg::FileUnreadable, path);
+    if (!in) fail(errno == EACCES ? words::Id::FileAccessDenied : words::Id::FileUnreadable, path);
     return readAtMost(in, limit, path.string());
 }
 

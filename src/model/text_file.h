@@ -9,20 +9,21 @@
 #include <string_view>
 #include <vector>
 
+#include "words/words.h"
+
 namespace model {
 
 namespace msg {
 // %s is replaced by the file's path.
-inline constexpr std::string_view FileNotFound = "Fichier introuvable : %s";
-inline constexpr std::string_view FileAccessDenied = "Accès refusé : %s";
-inline constexpr std::string_view FileUnreadable = "Erreur de lecture : %s";
-inline constexpr std::string_view FileUnwritable = "Erreur d'écriture : %s";
-inline constexpr std::string_view NotARegularFile = "Erreur de lecture : %s n'est pas un fichier ordinaire";
+inline constexpr std::string_view FileNotFound = words::French(words::Id::FileNotFound);
+inline constexpr std::string_view FileAccessDenied = words::French(words::Id::FileAccessDenied);
+inline constexpr std::string_view FileUnreadable = words::French(words::Id::FileUnreadable);
+inline constexpr std::string_view FileUnwritable = words::French(words::Id::FileUnwritable);
+inline constexpr std::string_view NotARegularFile = words::French(words::Id::NotARegularFile);
 // %s is replaced by the file's path, then by the limit in megabytes.
-inline constexpr std::string_view FileTooLarge = "Fichier trop grand : %s (plus de %s Mo)";
+inline constexpr std::string_view FileTooLarge = words::French(words::Id::FileTooLarge);
 // %s is replaced by the character.
-inline constexpr std::string_view NotInCodePage =
-    "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères Windows-1252";
+inline constexpr std::string_view NotInCodePage = words::French(words::Id::NotInCodePage);
 }  // namespace msg
 
 // Every byte has a character: the five bytes Windows-1252 leaves undefined map to U+0081, U+008D,

@@ -181,14 +181,13 @@ void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::
 
 Tiling TilePages(const MmBox& drawing) {
     if (!finite({drawing.left, drawing.top}) || !finite({drawing.right, drawing.bottom}))
-        throw aero::Error(msg::TemplateNotFinite);
+        throw aero::Error(words::Id::TemplateNotFinite);
     // Corners near the ends of the range of a double can be further apart than any double.
     constexpr double most = std::numeric_limits<double>::max();
     const double columns = windowsAlong(std::min(drawing.width(), most), WindowWidthMm);
     const double rows = windowsAlong(std::min(drawing.height(), most), WindowHeightMm);
     if (columns * rows > MaxTemplatePages)
-        throw aero::Error(
-            aero::withText(msg::TemplateTooLarge, model::FormatGeneral(std::min(columns * rows, most), 15)));
+        throw aero::Error(words::Id::TemplateTooLarge, {model::FormatGeneral(std::min(columns * rows, most), 15)});
 
     Tiling tiling;
     tiling.columns = static_cast<int>(columns);
@@ -229,7 +228,7 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
     // Before any label: the number format has no text for a value that is not finite.
     for (const MmLine& line : t.lines)
         if (!std::all_of(line.points.begin(), line.points.end(), finite))
-            throw aero::Error(msg::TemplateNotFinite);
+            throw aero::Error(words::Id::TemplateNotFinite);
     // The foremost line has its label above it, the other below, so that close lines keep apart.
     const bool cgAhead = results.CgMm <= results.NeutralPointMm;
     const auto labelAt = [](double y, bool above) {
@@ -239,7 +238,7 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
     t.texts.push_back({labelAt(results.NeutralPointMm, !cgAhead), NeutralPointLabel(results.NeutralPointMm)});
 
     for (const MmText& text : t.texts)
-        if (!finite(text.at)) throw aero::Error(msg::TemplateNotFinite);
+        if (!finite(text.at)) throw aero::Error(words::Id::TemplateNotFinite);
 
     t.drawing = boundsOf(t.lines, t.texts);
     const Tiling tiling = TilePages(t.drawing);

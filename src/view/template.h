@@ -16,6 +16,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "words/words.h"
 #include <vector>
 
 #include "calc/values.h"
@@ -25,12 +27,9 @@ namespace view {
 
 namespace msg {
 // %s is replaced by the page count.
-inline constexpr std::string_view TemplateTooLarge =
-    "Le gabarit demanderait %s pages : vérifiez les dimensions";
-inline constexpr std::string_view TemplateNeedsComputation =
-    "Le gabarit montre le C.G. calculé : validez d'abord une aile (bouton OK)";
-inline constexpr std::string_view TemplateNotFinite =
-    "Le gabarit ne peut pas être tracé : une dimension n'est pas un nombre fini";
+inline constexpr std::string_view TemplateTooLarge = words::French(words::Id::TemplateTooLarge);
+inline constexpr std::string_view TemplateNeedsComputation = words::French(words::Id::TemplateNeedsComputation);
+inline constexpr std::string_view TemplateNotFinite = words::French(words::Id::TemplateNotFinite);
 }  // namespace msg
 
 // A4 portrait.

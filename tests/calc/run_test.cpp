@@ -133,6 +133,53 @@ TEST_F(WorkedExample, FieldTextsAndReport) {
     EXPECT_EQ(controls.report, report);
 }
 
+// The same run in English: the same numbers, in the same places, with English words.
+TEST_F(WorkedExample, EnglishFieldTextsAndReport) {
+    controls.textLanguage = words::Language::English;
+    run();
+    EXPECT_EQ(controls.text(ResultText::LcZ), "0.7");
+    EXPECT_EQ(controls.text(ResultText::LCdGpc), "41 %");
+    EXPECT_EQ(controls.text(ResultText::EVe), "Decalage: 1.5 °");
+    EXPECT_EQ(controls.text(ResultText::ETas), "Speed [TAS]: 29.4 km/h");
+    EXPECT_EQ(controls.text(ResultText::EFinesse), "Wing glide ratio: 15.6");
+    EXPECT_EQ(controls.gauge, 16);
+    const std::vector<std::string> report = {
+        "?     Span: 2 m",
+        "",
+        "Mass: 1000 g  Wing area: 39 dm2",
+        "Wing loading: 26 g/dm2  Tail volume: 0.732 [-]",
+        "",
+        "Centre of gravity: 41 %  ==> 91.4 mm",
+        "Neutral point: 49 %  ==> 107 mm",
+        "",
+        "Decalage: 1.5 ° ==> Airfoil CL: 0.7",
+        "Speed [TAS]: 29.4 km/h",
+        "",
+        "Airfoil: PassePartout",
+        " alpha0: -3°  Cm0: -0.07 CL max: 1",
+        "",
+        "Angle of attack: 3.4 ° ==> Minimum wing incidence: -0.28 °",
+        "",
+        "Tail CL: 0.045   Tail lift: 0.12 N",
+        "Mean Reynolds number = 110914",
+        "Sensitivity = 0.2 dCL / ° decalage",
+    };
+    EXPECT_EQ(controls.report, report);
+}
+
+// An error of the run names its message, which reads in either language.
+TEST_F(WorkedExample, ErrorsReadInEitherLanguage) {
+    controls.mass = "12a";
+    try {
+        run();
+        FAIL() << "no error";
+    } catch (const aero::Error& e) {
+        EXPECT_STREQ(e.what(), "'12a' n'est pas une valeur en virgule flottante correcte");
+        EXPECT_EQ(e.text(words::Language::French), e.what());
+        EXPECT_EQ(e.text(words::Language::English), "'12a' is not a valid floating-point value");
+    }
+}
+
 TEST_F(WorkedExample, ReportCopiesTextsAsTyped) {
     controls.gliderNameText = "";
     controls.mass = " 1000.0";
@@ -260,8 +307,8 @@ TEST_F(WorkedExample, FailuresKeepWhatWasWrittenBefore) {
          "'1;' n'est pas une valeur en virgule flottante correcte", 9, 0},
         {"czmax too small", [](auto& f) { f.controls.profile[3] = "0.094"; },
          "Propriété barre de défilement hors limites", 9, 0},
-        {"mass text", [](auto& f) { f.controls.mass = "1kg"; },
-         "'1kg' n'est pas une valeur en virgule flottante correcte", 9, 1},
+        {"mass text", [](auto& f) { f.controls.mass = "12a"; },
+         "'12a' n'est pas une valeur en virgule flottante correcte", 9, 1},
         {"mass 0", [](auto& f) { f.controls.mass = "0"; }, "Opération en virgule flottante incorrecte", 9, 1},
         {"negative mass", [](auto& f) { f.controls.mass = "-1000"; },
          "Opération en virgule flottante incorrecte", 9, 1},

@@ -174,6 +174,91 @@ TEST(CommandLine, HelpNamesEveryOptionItsDefaultTheFormatsAndTheExitCodes) {
     }
 }
 
+std::vector<std::string> matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str(1));
+    return found;
+}
+
+// --lang en changes the words, never a number nor a JSON key: a script reading either gets the same.
+TEST(Language, EnglishGivesTheSameNumbersAndKeysInOtherWords) {
+    const std::regex key(R"re("([A-Za-z0-9_]+)":)re");
+    const std::regex number(R"((-?[0-9]+(\.[0-9]+)?(E-?[0-9]+)?))");
+    for (const std::string& model : {Exemple, Pente, Thermique}) {
+        SCOPED_TRACE(model);
+        const Outcome fr = run({"--json", model});
+        const Outcome en = run({"--lang", "en", "--json", model});
+        ASSERT_EQ(fr.code, 0);
+        ASSERT_EQ(en.code, 0) << en.err;
+        EXPECT_EQ(matches(en.out, key), matches(fr.out, key));
+        EXPECT_EQ(matches(en.out, number), matches(fr.out, number));
+        EXPECT_NE(en.out, fr.out);
+
+        // The text report too, line by line; a French word left in it would be a missed text.
+        const std::vector<std::string> frLines = linesOf(run({model}).out);
+        const std::vector<std::string> enLines = linesOf(run({"--lang=en", model}).out);
+        ASSERT_EQ(enLines.size(), frLines.size());
+        for (std::size_t i = 0; i < enLines.size(); ++i) {
+            SCOPED_TRACE(frLines[i]);
+            EXPECT_EQ(matches(enLines[i], number), matches(frLines[i], number));
+            for (const char* french : {"Envergure", "Masse", "Surface", "Charge", "Gravité", "Foyer", "Vé ",
+                                       "Vitesse", "Profil", "Angle d'attaque", "Calage", "Portance",
+                                       "Reynold Moy", "Sensibilité", "Finesse voilure"})
+                EXPECT_EQ(enLines[i].find(french), std::string::npos) << enLines[i];
+        }
+    }
+    const std::string report = run({"--lang", "en", Exemple}).out;
+    for (const char* english : {"Span: ", "Speed [TAS]: ", "Wing glide ratio: ", "Centre of gravity: ",
+                                "Mean Reynolds number = "})
+        EXPECT_NE(report.find(english), std::string::npos) << english;
+    // The last --lang counts, as for every option.
+    EXPECT_EQ(run({"--lang", "en", "--lang", "fr", Exemple}).out, run({Exemple}).out);
+}
+
+TEST(Language, MessagesFollowTheLanguage) {
+    const std::string usageEn =
+        "usage: tarvik-report [OPTIONS] MODEL.ail|-   (--json: several models; --help: the details)\n";
+    const struct Row {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } rows[] = {
+        {{"--lang", "xx", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas « xx »\n" + std::string(cli::msg::Usage) + "\n"},
+        {{"--lang=", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas «  »\n" + std::string(cli::msg::Usage) + "\n"},
+        {{"--lang", "EN", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas « EN »\n" + std::string(cli::msg::Usage) + "\n"},
+        {{"--lang", "en", "--cg", "99", Exemple}, 2,
+         "tarvik-report: --cg expects a whole position from 0 to 20, not “99”\n" + usageEn},
+        {{"--lang", "en"}, 2, "tarvik-report: the model file is missing\n" + usageEn},
+        {{"--lang", "en", "absent.ail"}, 2, "tarvik-report: File not found: absent.ail\n"},
+        {{"absent.ail"}, 2, "tarvik-report: Fichier introuvable : absent.ail\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.args));
+        const Outcome r = run(row.args);
+        EXPECT_EQ(r.code, row.code);
+        EXPECT_EQ(r.err, row.err);
+    }
+    // A failing model's JSON line says why in the chosen language, under the same key.
+    const Outcome json = run({"--lang", "en", "--json", "absent.ail"});
+    EXPECT_NE(json.out.find(R"("error":"File not found: absent.ail")"), std::string::npos) << json.out;
+}
+
+// Every heading of --help in the language asked for: no CLI11 "Options:" among French sections.
+TEST(Language, HelpIsWhollyInTheLanguageAskedFor) {
+    const std::string fr = run({"--help"}).out;
+    const std::string en = run({"--lang", "en", "--help"}).out;
+    for (const char* text : {"\nArguments :\n", "\nOptions :\n", "\nSorties :\n", "\nCodes de sortie :\n",
+                             "--lang fr|en"})
+        EXPECT_NE(fr.find(text), std::string::npos) << text;
+    for (const char* text : {"\nArguments:\n", "\nOptions:\n", "\nOutputs:\n", "\nExit codes:\n", "--lang fr|en",
+                             "(default: 13)", "(default: 70)", "-: standard input", "shows this help"})
+        EXPECT_NE(en.find(text), std::string::npos) << text;
+    for (const char* french : {"par défaut", "Sorties", "Codes de sortie", "affiche", " : "})
+        EXPECT_EQ(en.find(french), std::string::npos) << french;
+    EXPECT_EQ(fr.find("Options:"), std::string::npos);
+}
+
 TEST(CommandLine, StandardStreamsCarryWhatFilesWould) {
     const testing_support::TempDir dir;
     const fs::path svg = dir.path() / "plan.svg";

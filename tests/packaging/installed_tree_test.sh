@@ -86,6 +86,19 @@ else
     fail "xdg-mime or gio missing (scripts/deps.sh installs them)"
 fi
 
+echo "== the desktop entry in English, and in French"
+# Searching a desktop menu for "glider", "CG" or "centre of gravity" finds the program.
+for key in GenericName Comment Keywords; do
+    grep -q "^$key=" "$desktop" || fail "the entry has no English $key"
+    grep -q "^$key\[fr\]=" "$desktop" || fail "the entry has no French $key[fr]"
+done
+for word in glider CG "centre of gravity"; do
+    sed -n 's/^Keywords=//p' "$desktop" | tr ';' '\n' | grep -qx "$word" || fail "no English keyword $word"
+done
+sed -n 's/^Keywords\[fr\]=//p' "$desktop" | tr ';' '\n' | grep -qx "centre de gravité" ||
+    fail "no French keyword centre de gravité"
+grep -q "^Comment=.*centre of gravity" "$desktop" || fail "the English comment is not English"
+
 echo "== the AppStream metainfo"
 metainfo=$(ls "$share/metainfo/"*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
@@ -106,6 +119,24 @@ for command in "$bin"/*; do
     else
         fail "no manual page for $name"
     fi
+done
+
+echo "== every manual page in French too, found by man -L fr"
+for command in "$bin"/*; do
+    name=$(basename "$command")
+    page=$share/man/fr/man1/$name.1.gz
+    if [ -f "$page" ]; then
+        MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" >"$tmp/page" 2>"$tmp/page.err" || fail "man -l $page"
+        [ -s "$tmp/page.err" ] && fail "man -l $page warns: $(cat "$tmp/page.err")"
+        grep -q "^NOM" "$tmp/page" || fail "$page has no NOM section"
+    else
+        fail "no French manual page for $name"
+    fi
+    # The same name through the manual's own search: French with -L fr, English with -L en.
+    MANPATH=$share/man MANWIDTH=80 MANPAGER=cat man -L fr "$name" 2>/dev/null | grep -q "^NOM" ||
+        fail "man -L fr $name does not show the French page"
+    MANPATH=$share/man MANWIDTH=80 MANPAGER=cat man -L en "$name" 2>/dev/null | grep -q "^NAME" ||
+        fail "man -L en $name does not show the English page"
 done
 
 echo "== the licence"

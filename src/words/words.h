@@ -1,0 +1,241 @@
+#pragma once
+// Every text the core makes for the user, held once with its French and English wording. French is
+// the program's own language; a front end (window, report command) picks the language, the core
+// only names the message and its arguments:
+//
+//   core: Message{Id, arguments}  ->  edge: Text(message, language)  ->  what the user reads
+//
+// Each "%s" of a wording is replaced in turn by the next argument. Both wordings of one message
+// take the same arguments in the same order.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace words {
+
+enum class Language { French, English };
+
+// "fr" and "en"; anything else is no language of the program's.
+std::optional<Language> LanguageFromCode(std::string_view code);
+// From a locale name such as "en_GB.UTF-8": French for French and for no language at all (empty,
+// "C", "POSIX"), English for every other.
+Language LanguageFromLocale(std::string_view locale);
+
+enum class Id {
+    // Floating-point and conversion errors of the computation.
+    DivisionByZero,
+    InvalidOperation,
+    Overflow,
+    NotAReal,
+    ScrollBarRange,
+    // Panel entry.
+    IncorrectEntry,
+    // Files.
+    FileNotFound,
+    FileAccessDenied,
+    FileUnreadable,
+    FileUnwritable,
+    NotARegularFile,
+    FileTooLarge,
+    NotInCodePage,
+    EndsBeforeStab,
+    EndsBeforeTailAngle,
+    EndsBeforeDistance,
+    LineBreakInText,
+    SeparatorInCell,
+    CatalogueMissing,
+    // Tools.
+    PolarNeedsComputation,
+    TemplateTooLarge,
+    TemplateNeedsComputation,
+    TemplateNotFinite,
+    BallastNoTarget,
+    BallastMeasured,
+    BallastPlace,
+    BallastMass,
+    BallastAtTarget,
+    BallastWrongSide,
+    BallastHeavierThanModel,
+    FlyingWingNoPanel,
+    FlyingWingShape,
+    FlyingWingMarginNotNumber,
+    FlyingWingLiftNotNumber,
+    FlyingWingAirfoilNotNumber,
+    FlyingWingMarginRange,
+    FlyingWingLiftRange,
+    FlyingWingNegativeChord,
+    FlyingWingWashoutNotApplicable,
+    FlyingWingAirfoilTrims,
+    FlyingWingAirfoilCannotTrim,
+    // Result fields.
+    CgPercent,
+    Dihedral,
+    Speed,
+    GlideRatio,
+    // The details report, line by line.
+    ReportSpan,
+    ReportMass,
+    ReportLoading,
+    ReportCg,
+    ReportNeutralPoint,
+    ReportDihedral,
+    ReportAirfoil,
+    ReportAirfoilValues,
+    ReportAngle,
+    ReportTail,
+    ReportReynolds,
+    ReportSensitivity,
+    Count
+};
+
+struct Wording {
+    Id id;
+    std::string_view french;
+    std::string_view english;
+};
+
+// In the order of Id.
+inline constexpr Wording Table[] = {
+    {Id::DivisionByZero, "Division par zéro en virgule flottante", "Floating-point division by zero"},
+    {Id::InvalidOperation, "Opération en virgule flottante incorrecte", "Invalid floating-point operation"},
+    {Id::Overflow, "Débordement en virgule flottante", "Floating-point overflow"},
+    {Id::NotAReal, "'%s' n'est pas une valeur en virgule flottante correcte",
+     "'%s' is not a valid floating-point value"},
+    {Id::ScrollBarRange, "Propriété barre de défilement hors limites", "Scroll bar property out of range"},
+    {Id::IncorrectEntry, "Entrée incorrecte", "Incorrect entry"},
+    {Id::FileNotFound, "Fichier introuvable : %s", "File not found: %s"},
+    {Id::FileAccessDenied, "Accès refusé : %s", "Access denied: %s"},
+    {Id::FileUnreadable, "Erreur de lecture : %s", "Read error: %s"},
+    {Id::FileUnwritable, "Erreur d'écriture : %s", "Write error: %s"},
+    {Id::NotARegularFile, "Erreur de lecture : %s n'est pas un fichier ordinaire",
+     "Read error: %s is not a regular file"},
+    {Id::FileTooLarge, "Fichier trop grand : %s (plus de %s Mo)", "File too large: %s (more than %s MB)"},
+    {Id::NotInCodePage,
+     "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères Windows-1252",
+     "The character “%s” cannot be saved: it does not exist in the Windows-1252 character set"},
+    {Id::EndsBeforeStab, "Le fichier « %s » se termine avant sa ligne « Stab » : le modèle est incomplet",
+     "The file “%s” ends before its “Stab” line: the model is incomplete"},
+    {Id::EndsBeforeTailAngle,
+     "Le fichier « %s » se termine avant la ligne de l'angle du stab : le modèle est incomplet",
+     "The file “%s” ends before the line of the tail angle: the model is incomplete"},
+    {Id::EndsBeforeDistance,
+     "Le fichier « %s » se termine avant la ligne de la distance BA-BA : le modèle est incomplet",
+     "The file “%s” ends before the line of the leading-edge distance: the model is incomplete"},
+    {Id::LineBreakInText, "Le texte « %s » ne peut pas être enregistré : il tient sur plusieurs lignes",
+     "The text “%s” cannot be saved: it takes more than one line"},
+    {Id::SeparatorInCell, "La case « %s » ne peut pas être enregistrée : elle contient le séparateur « ; »",
+     "The cell “%s” cannot be saved: it holds the separator “;”"},
+    {Id::CatalogueMissing, "Le Fichier des profils n'est pas trouvé...Valeurs par défaut introduites",
+     "The airfoil file was not found... Default values entered"},
+    {Id::PolarNeedsComputation, "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)",
+     "The polar starts from the computed model: first confirm a wing (OK button)"},
+    {Id::TemplateTooLarge, "Le gabarit demanderait %s pages : vérifiez les dimensions",
+     "The template would take %s pages: check the dimensions"},
+    {Id::TemplateNeedsComputation, "Le gabarit montre le C.G. calculé : validez d'abord une aile (bouton OK)",
+     "The template shows the computed CG: first confirm a wing (OK button)"},
+    {Id::TemplateNotFinite, "Le gabarit ne peut pas être tracé : une dimension n'est pas un nombre fini",
+     "The template cannot be drawn: a dimension is not a finite number"},
+    {Id::BallastNoTarget, "Aucun C.G. visé pour l'instant : validez d'abord une aile (bouton OK)",
+     "No target CG yet: first confirm a wing (OK button)"},
+    {Id::BallastMeasured, "Entrez le C.G. mesuré sur le planeur, en mm derrière le B.A.",
+     "Enter the CG measured on the glider, in mm behind the leading edge"},
+    {Id::BallastPlace,
+     "Entrez la position du lest, en mm derrière le B.A. (négative devant, dans le nez par exemple)",
+     "Enter the place of the ballast, in mm behind the leading edge (negative in front, in the nose for "
+     "example)"},
+    {Id::BallastMass, "La masse du planeur (Masse [g]) doit être un nombre plus grand que 0",
+     "The glider's mass (Mass [g]) must be a number greater than 0"},
+    {Id::BallastAtTarget, "Un lest placé au C.G. visé ne le déplace pas : choisissez une autre position",
+     "Ballast placed at the target CG does not move it: choose another place"},
+    {Id::BallastWrongSide,
+     "Il faudrait enlever %s g de lest à cet endroit, et du lest ne s'enlève pas : placez le lest de "
+     "l'autre côté du C.G. visé",
+     "%s g of ballast would have to come off at that place, and ballast cannot come off: place the ballast "
+     "on the other side of the target CG"},
+    {Id::BallastHeavierThanModel, "Ce lest pèse plus que le planeur lui-même : placez-le plus loin du C.G. visé",
+     "This ballast weighs more than the glider itself: place it further from the target CG"},
+    {Id::FlyingWingNoPanel, "Aile volante : il faut au moins un panneau d'aile (validez l'aile avec OK)",
+     "Flying wing: at least one wing panel is needed (confirm the wing with OK)"},
+    {Id::FlyingWingShape, "Aile volante : la forme de l'aile ne se calcule pas (cordes ou envergures impossibles)",
+     "Flying wing: the wing's shape cannot be computed (impossible chords or spans)"},
+    {Id::FlyingWingMarginNotNumber,
+     "Aile volante : la marge statique n'est pas un nombre (fraction de la corde moyenne, 0.05 par exemple)",
+     "Flying wing: the static margin is not a number (a fraction of the mean chord, 0.05 for example)"},
+    {Id::FlyingWingLiftNotNumber, "Aile volante : le Cz de calcul n'est pas un nombre (0.3 par exemple)",
+     "Flying wing: the design CL is not a number (0.3 for example)"},
+    {Id::FlyingWingAirfoilNotNumber,
+     "Aile volante : le profil '%s' n'a pas d'alpha0, de Cm0 ou de Cz max qui soit un nombre",
+     "Flying wing: the airfoil '%s' has no alpha0, Cm0 or CL max that is a number"},
+    {Id::FlyingWingMarginRange,
+     "Aile volante : la marge statique doit être comprise entre 0 et 0.3 (fraction de la corde moyenne)",
+     "Flying wing: the static margin must lie between 0 and 0.3 (a fraction of the mean chord)"},
+    {Id::FlyingWingLiftRange,
+     "Aile volante : le Cz de calcul doit être compris entre 0 et le Cz max du profil d'emplanture",
+     "Flying wing: the design CL must lie between 0 and the CL max of the root airfoil"},
+    {Id::FlyingWingNegativeChord,
+     "Aile volante : panneau %s : une corde négative ne fait pas une aile (cordes d'emplanture et de "
+     "saumon positives ou nulles)",
+     "Flying wing: panel %s: a negative chord makes no wing (root and tip chords positive or zero)"},
+    {Id::FlyingWingWashoutNotApplicable, "sans objet (flèche inférieure à 5° : l'équilibre vient du Cm0 du profil)",
+     "not applicable (sweep below 5°: the trim comes from the airfoil's Cm0)"},
+    {Id::FlyingWingAirfoilTrims, "le Cm0 du profil suffit", "the airfoil's Cm0 is enough"},
+    {Id::FlyingWingAirfoilCannotTrim,
+     "le profil ne peut pas équilibrer l'aile à ce Cz : Cm0 trop faible (il faut un profil autostable)",
+     "the airfoil cannot trim the wing at this CL: Cm0 too low (a reflexed airfoil is needed)"},
+    {Id::CgPercent, "%s %", "%s %"},
+    {Id::Dihedral, "Vé longitudinal: %s °", "Decalage: %s °"},
+    {Id::Speed, "Vitesse [TAS]: %s km/h", "Speed [TAS]: %s km/h"},
+    {Id::GlideRatio, "Finesse voilure: %s", "Wing glide ratio: %s"},
+    {Id::ReportSpan, "%s     Envergure: %s m", "%s     Span: %s m"},
+    {Id::ReportMass, "Masse: %s g  Surface alaire: %s dm2", "Mass: %s g  Wing area: %s dm2"},
+    {Id::ReportLoading, "Charge Alaire: %s g/dm2  Volume Stab: %s [-]",
+     "Wing loading: %s g/dm2  Tail volume: %s [-]"},
+    {Id::ReportCg, "Centre de Gravité: %s %  ==> %s mm", "Centre of gravity: %s %  ==> %s mm"},
+    {Id::ReportNeutralPoint, "Foyer: %s %  ==> %s mm", "Neutral point: %s %  ==> %s mm"},
+    {Id::ReportDihedral, "%s ==> cZ Profil: %s", "%s ==> Airfoil CL: %s"},
+    {Id::ReportAirfoil, "Profil: %s", "Airfoil: %s"},
+    {Id::ReportAirfoilValues, " alpha0: %s°  cM0: %s cZ max: %s", " alpha0: %s°  Cm0: %s CL max: %s"},
+    {Id::ReportAngle, "Angle d'attaque: %s ° ==> Calage Aile minimum: %s °",
+     "Angle of attack: %s ° ==> Minimum wing incidence: %s °"},
+    {Id::ReportTail, "cZ stab: %s   Portance Stab: %s N", "Tail CL: %s   Tail lift: %s N"},
+    {Id::ReportReynolds, "Nbre Reynold Moy = %s", "Mean Reynolds number = %s"},
+    {Id::ReportSensitivity, "Sensibilité = %s dCz / °Vé", "Sensitivity = %s dCL / ° decalage"},
+};
+
+constexpr bool InIdOrder() {
+    for (int i = 0; i < static_cast<int>(Id::Count); ++i)
+        if (static_cast<int>(Table[i].id) != i) return false;
+    return std::size(Table) == static_cast<std::size_t>(Id::Count);
+}
+static_assert(InIdOrder(), "one wording per Id, in the order of Id");
+
+constexpr std::string_view Pattern(Id id, Language language) {
+    const Wording& w = Table[static_cast<int>(id)];
+    return language == Language::French ? w.french : w.english;
+}
+constexpr std::string_view French(Id id) { return Pattern(id, Language::French); }
+
+// A front end's own text, in both wordings, where no core message names it.
+struct Both {
+    std::string_view french;
+    std::string_view english;
+
+    constexpr std::string_view in(Language language) const {
+        return language == Language::French ? french : english;
+    }
+};
+
+// The pattern with each "%s" replaced by the next argument; a "%s" beyond the arguments stays.
+std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// A message as the core names it; its text is chosen at the edge.
+struct Message {
+    Id id;
+    std::vector<std::string> arguments;
+
+    std::string text(Language language) const { return Fill(Pattern(id, language), arguments); }
+};
+
+}  // namespace words
