@@ -15,6 +15,9 @@ packages+=(qt6-translations-l10n xvfb xdotool)
 packages+=(xauth libx11-dev libxdamage-dev dbus-daemon)
 # The French locale's sources, built by the tests that run as on a French desktop.
 packages+=(locales)
+# The web page: the core compiled to WebAssembly, the Node tests of the module, a browser for the page's
+# tests (driven through npm's puppeteer-core, which downloads no browser).
+packages+=(emscripten nodejs chromium)
 packages+=("$@")
 
 missing=()

@@ -9,6 +9,9 @@ cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
 
+echo "== the web page: its module under Node against tarvik-report, the page in headless chromium"
+bash scripts/web_test.sh
+
 echo "== packager's build (Release, no preset) and the Debian package"
 bash scripts/package.sh
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/chars.h"
+
 namespace cli {
 
 namespace {
@@ -110,7 +112,7 @@ std::string JsonString(std::string_view utf8) {
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
     std::array<char, 32> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto [end, ec] = model::WriteShortest(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), ec == std::errc{} ? end : buffer.data());
 }
 

@@ -1,35 +1,16 @@
 #include "model/chars.h"
 
-#if !defined(__cpp_lib_to_chars)
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#endif
 
 namespace model {
 
-#if defined(__cpp_lib_to_chars)
+namespace portable {
 
-std::from_chars_result ParseDouble(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::to_chars_result WriteFixed(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
-}
-
-std::to_chars_result WriteScientific(char* first, char* last, double value, int precision) {
-    return std::to_chars(first, last, value, std::chars_format::scientific, precision);
-}
-
-std::to_chars_result WriteShortest(char* first, char* last, double value) {
-    return std::to_chars(first, last, value);
-}
-
-#else
 
 namespace {
 
@@ -87,21 +68,33 @@ std::to_chars_result WriteShortest(char* first, char* last, double value) {
     if (std::isinf(value)) return copyOut(first, last, value < 0 ? "-inf" : "inf");
     const std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0) return copyOut(first, last, sign + "0");
-    // The fewest significant digits that read back to the same value.
-    std::string sci;
-    for (int precision = 0; precision <= 16; ++precision) {
-        sci = printed("%.*e", precision, std::fabs(value));
-        if (std::strtod(sci.c_str(), nullptr) == std::fabs(value)) break;
+    // The fewest significant digits that read back to the same value. Whole and half numbers, most
+    // of a drawing's coordinates, are exact in one decimal; others take the search.
+    std::string digits;
+    int exponent = 0;
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude >= 1 && magnitude * 2 == std::floor(magnitude * 2)) {
+        const std::string fixed = printed("%.*f", 1, magnitude);
+        digits = fixed.substr(0, fixed.size() - 2) + fixed.back();
+        exponent = static_cast<int>(fixed.size()) - 3;
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    } else {
+        std::string sci;
+        for (int precision = 0; precision <= 16; ++precision) {
+            sci = printed("%.*e", precision, magnitude);
+            if (std::strtod(sci.c_str(), nullptr) == magnitude) break;
+        }
+        const std::size_t e = sci.find('e');
+        digits = sci.substr(0, e);
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        exponent = std::atoi(sci.c_str() + e + 1);
     }
-    const std::size_t e = sci.find('e');
-    std::string digits = sci.substr(0, e);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const int exponent = std::atoi(sci.c_str() + e + 1);
     const int n = static_cast<int>(digits.size());
 
     std::string fixed;
     if (exponent >= n - 1) {
-        fixed = digits + std::string(static_cast<std::size_t>(exponent - (n - 1)), '0');
+        // A whole number is written with all its digits, as printf("%.0f") writes it: same length.
+        fixed = printed("%.*f", 0, magnitude);
     } else if (exponent >= 0) {
         fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + '.' +
                 digits.substr(static_cast<std::size_t>(exponent) + 1);
@@ -110,12 +103,53 @@ std::to_chars_result WriteShortest(char* first, char* last, double value) {
     }
     std::string scientific = digits.substr(0, 1);
     if (n > 1) scientific += '.' + digits.substr(1);
-    char tail[8];
+    char tail[16];
     std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
     scientific += tail;
     return copyOut(first, last, sign + (scientific.size() < fixed.size() ? scientific : fixed));
 }
 
+
+}  // namespace portable
+
+#if defined(__cpp_lib_to_chars)
+
+
+std::from_chars_result ParseDouble(const char* first, const char* last, double& value) {
+    return std::from_chars(first, last, value);
+}
+
+std::to_chars_result WriteFixed(char* first, char* last, double value, int precision) {
+    return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+}
+
+std::to_chars_result WriteScientific(char* first, char* last, double value, int precision) {
+    return std::to_chars(first, last, value, std::chars_format::scientific, precision);
+}
+
+std::to_chars_result WriteShortest(char* first, char* last, double value) {
+    return std::to_chars(first, last, value);
+}
+
+#else
+
+std::from_chars_result ParseDouble(const char* first, const char* last, double& value) {
+    return portable::ParseDouble(first, last, value);
+}
+
+std::to_chars_result WriteFixed(char* first, char* last, double value, int precision) {
+    return portable::WriteFixed(first, last, value, precision);
+}
+
+std::to_chars_result WriteScientific(char* first, char* last, double value, int precision) {
+    return portable::WriteScientific(first, last, value, precision);
+}
+
+std::to_chars_result WriteShortest(char* first, char* last, double value) {
+    return portable::WriteShortest(first, last, value);
+}
+
 #endif
+
 
 }  // namespace model

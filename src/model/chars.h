@@ -18,4 +18,12 @@ std::to_chars_result WriteScientific(char* first, char* last, double value, int 
 // or scientific, whichever is shorter, fixed on a tie.
 std::to_chars_result WriteShortest(char* first, char* last, double value);
 
+// The printf and strtod forms, compiled everywhere so that they can be checked against the standard.
+namespace portable {
+std::from_chars_result ParseDouble(const char* first, const char* last, double& value);
+std::to_chars_result WriteFixed(char* first, char* last, double value, int precision);
+std::to_chars_result WriteScientific(char* first, char* last, double value, int precision);
+std::to_chars_result WriteShortest(char* first, char* last, double value);
+}  // namespace portable
+
 }  // namespace model

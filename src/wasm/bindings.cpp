@@ -7,10 +7,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/airfoil_entry.h"
 #include "catalogue/catalogue.h"
+#include "cli/json.h"
 #include "session/session.h"
 #include "session/units.h"
 #include "view/flying_wing_view.h"
@@ -30,30 +34,6 @@ template <class Container>
 val textArray(const Container& texts) {
     val out = val::array();
     for (const std::string& text : texts) out.call<void>("push", text);
-    return out;
-}
-
-val sliderObject(const calc::ScrollBar& bar) {
-    val out = val::object();
-    out.set("min", bar.Min);
-    out.set("max", bar.Max);
-    out.set("position", bar.Position);
-    return out;
-}
-
-val gridRows(const model::PanelGrid& grid) {
-    val rows = val::array();
-    for (int r = 1; r <= model::MaxPanels; ++r) {
-        val row = val::array();
-        for (int c = 1; c <= 4; ++c) row.call<void>("push", grid.cell(c, r));
-        rows.call<void>("push", row);
-    }
-    return rows;
-}
-
-val profileArray(const model::ProfileRecord& profile) {
-    val out = val::array();
-    for (const std::string& field : profile.text) out.call<void>("push", field);
     return out;
 }
 
@@ -86,46 +66,58 @@ public:
         return bytes ? bytesArray(*bytes) : val::null();
     }
 
-    // Everything the page shows of the main window.
-    val state() const {
+    // Everything the page shows of the main window, as one JSON text.
+    std::string state() const {
+        using cli::JsonString;
         const calc::PlainControls& c = s_.controls;
-        val out = val::object();
-        out.set("gliderName", c.gliderNameText);
-        out.set("mass", c.mass);
-        out.set("distance", c.distance);
-        out.set("vAngle", c.vAngle);
-        out.set("vAngleEnabled", s_.vAngleEnabled);
-        out.set("tail", static_cast<int>(c.tail));
-        out.set("wing", gridRows(s_.wingGrid));
-        out.set("stab", gridRows(s_.stabGrid));
-        out.set("wingOkEnabled", s_.wingOkEnabled);
-        out.set("stabOkEnabled", s_.stabOkEnabled);
-        out.set("cg", sliderObject(c.cgSlider));
-        out.set("lift", sliderObject(c.liftSlider));
-        val texts = val::object();
+        const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+        const auto slider = [](const calc::ScrollBar& bar) {
+            return "{\"min\":" + std::to_string(bar.Min) + ",\"max\":" + std::to_string(bar.Max) +
+                   ",\"position\":" + std::to_string(bar.Position) + "}";
+        };
+        const auto texts = [&](const auto& list) {
+            std::string out = "[";
+            for (const std::string& t : list) out += (out.size() > 1 ? "," : "") + JsonString(t);
+            return out + "]";
+        };
+        const auto grid = [&](const model::PanelGrid& g) {
+            std::string out = "[";
+            for (int r = 1; r <= model::MaxPanels; ++r) {
+                const std::array<std::string, 4> row = {g.cell(1, r), g.cell(2, r), g.cell(3, r), g.cell(4, r)};
+                out += (r > 1 ? "," : "") + texts(row);
+            }
+            return out + "]";
+        };
+        std::vector<std::string> names;
+        for (const model::ProfileRecord& p : s_.catalogue.profiles) names.push_back(p[model::ProfileRecord::Name]);
+        std::string fields = "{";
         for (const calc::ResultText field : calc::AllResultTexts)
-            texts.set(std::string(calc::controlName(field)), c.text(field));
-        out.set("texts", texts);
-        out.set("gauge", c.gauge);
-        out.set("report", textArray(c.report));
-        out.set("runControlsEnabled", c.runControlsEnabled);
-        out.set("computed", s_.computed);
-        out.set("drawingShown", s_.drawingShown);
-        out.set("profileComboText", s_.profileComboText);
-        out.set("profile", profileArray(c.profile));
-        val names = val::array();
-        for (const model::ProfileRecord& p : s_.catalogue.profiles)
-            names.call<void>("push", p[model::ProfileRecord::Name]);
-        out.set("profiles", names);
-        out.set("message", s_.message);
-        out.set("messageIsError", s_.messageIsError);
-        return out;
+            fields += (fields.size() > 1 ? "," : "") + JsonString(calc::controlName(field)) + ":" + JsonString(c.text(field));
+        fields += "}";
+        return "{\"gliderName\":" + JsonString(c.gliderNameText) + ",\"mass\":" + JsonString(c.mass) +
+               ",\"distance\":" + JsonString(c.distance) + ",\"vAngle\":" + JsonString(c.vAngle) +
+               ",\"vAngleEnabled\":" + flag(s_.vAngleEnabled) + ",\"tail\":" + std::to_string(static_cast<int>(c.tail)) +
+               ",\"wing\":" + grid(s_.wingGrid) + ",\"stab\":" + grid(s_.stabGrid) +
+               ",\"wingOkEnabled\":" + flag(s_.wingOkEnabled) + ",\"stabOkEnabled\":" + flag(s_.stabOkEnabled) +
+               ",\"cg\":" + slider(c.cgSlider) + ",\"lift\":" + slider(c.liftSlider) + ",\"texts\":" + fields +
+               ",\"gauge\":" + std::to_string(c.gauge) + ",\"report\":" + texts(c.report) +
+               ",\"runControlsEnabled\":" + flag(c.runControlsEnabled) + ",\"computed\":" + flag(s_.computed) +
+               ",\"drawingShown\":" + flag(s_.drawingShown) + ",\"profileComboText\":" + JsonString(s_.profileComboText) +
+               ",\"profile\":" + texts(c.profile.text) + ",\"profiles\":" + texts(names) +
+               ",\"message\":" + JsonString(s_.message) + ",\"messageIsError\":" + flag(s_.messageIsError) + "}";
     }
 
     // The planform as the window draws it, and its two legends' last lines.
-    val drawing() const {
+    // `changed` false when the picture is the one last handed out, which the page then keeps.
+    val drawing() {
         val out = val::object();
-        out.set("svg", view::PlanSvg(s_.plan.picture()));
+        const bool changed = !drawn_ || s_.plan.picture() != *drawn_;
+        if (changed) {
+            drawn_ = s_.plan.picture();
+            drawnSvg_ = view::PlanSvg(*drawn_);
+        }
+        out.set("changed", changed);
+        out.set("svg", changed ? drawnSvg_ : std::string());
         const auto& cg = s_.plan.MemoLegende();
         const auto& np = s_.plan.MemoLegendeFoyer();
         out.set("cgLegend", cg.empty() ? std::string() : cg.back());
@@ -244,6 +236,8 @@ public:
 
 private:
     session::Session s_;
+    std::optional<view::Picture> drawn_;
+    std::string drawnSvg_;
 };
 
 std::string forDisplay(const std::string& text, int unit) {

@@ -81,7 +81,7 @@ function compare(expected, bytes) {
     const session = new tarvik.Session(catalogue);
     try {
         session.openModel(bytes, expected.file);
-        const state = session.state();
+        const state = JSON.parse(session.state());
         if (expected.error !== undefined) {
             assert.equal(state.message, expected.error, `${expected.file}: the message`);
             return;
@@ -170,9 +170,9 @@ test('a model saved gives back the bytes it was opened from', () => {
 test('a file that cannot be read changes nothing', () => {
     const session = new tarvik.Session(catalogue);
     session.openModel(fs.readFileSync(path.join(root, 'examples/Voilures/Pente.ail')), 'Pente.ail');
-    const before = session.state();
+    const before = JSON.parse(session.state());
     session.openModel(Buffer.from('Court\r\nE205\r\n1000\r\n', 'latin1'), 'Court.ail');
-    const after = session.state();
+    const after = JSON.parse(session.state());
     assert.match(after.message, /Court\.ail.*se termine avant sa ligne « Stab »/);
     assert.deepEqual({ ...after, message: '', messageIsError: false }, { ...before, message: '', messageIsError: false });
     session.delete();
