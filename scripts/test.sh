@@ -2,7 +2,11 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh clang libclang-rt-14-dev
+bash scripts/deps.sh clang libclang-rt-14-dev ccache
+
+# The three builds share most of their objects with the last run's: ccache keeps them, keyed on paths
+# relative to the clone, so a clone in another folder finds them too.
+export CCACHE_BASEDIR="$PWD" CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 
 echo "== normal build"
 cmake --preset release

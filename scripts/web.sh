@@ -7,7 +7,8 @@ bash scripts/deps.sh
 # Debian's emscripten finds its acorn in Debian's node folder; a node from elsewhere does not look there.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake --preset web >/dev/null
+# No ccache around em++: the page builds on its own compiler wrapper.
+env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER emcmake cmake --preset web >/dev/null
 cmake --build --preset web
 
 out=build/web
