@@ -60,7 +60,8 @@ public:
     // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
     // a missing catalogue's message comes up through `dialogs` before the window is shown. The recent
     // models are kept in `settings`; without it, for this run only.
-    MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs, QSettings* settings = nullptr);
+    MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs,
+               QSettings* settings = nullptr);
     ~MainWindow() override;
 
     const QString& applicationTitle() const { return title_; }

@@ -78,7 +78,8 @@ void MainWindow::watchChanges() {
     for (PanelGridWidget* grid : {GAile, GStab})
         for (int r = 1; r <= model::MaxPanels; ++r)
             for (int c = 1; c <= 4; ++c) connect(grid->editor(c, r), &QLineEdit::textChanged, this, note);
-    for (QRadioButton* button : {RBStabT, RBStabCroix, RBStabV}) connect(button, &QRadioButton::toggled, this, note);
+    for (QRadioButton* button : {RBStabT, RBStabCroix, RBStabV})
+        connect(button, &QRadioButton::toggled, this, note);
     // The current airfoil: a pick in the list, an import, Open.
     connect(SGProfils, &QTableWidget::itemChanged, this, note);
 
@@ -152,7 +153,8 @@ void MainWindow::filesDropped(const QList<QUrl>& urls) {
             case DroppedFile::Other:
                 break;
         }
-        const QString shown = path.isEmpty() ? urls.constFirst().toDisplayString() : QFileInfo(path).fileName();
+        const QString shown =
+            path.isEmpty() ? urls.constFirst().toDisplayString() : QFileInfo(path).fileName();
         beforeBox();
         dialogs_.message(this, title_, QString::fromUtf8(msg::DropRefused).arg(shown));
     });
@@ -162,7 +164,8 @@ void MainWindow::filesDropped(const QList<QUrl>& urls) {
 
 QStringList MainWindow::recentModels() const {
     // Read each time: another running window may have opened or saved a model meanwhile.
-    QStringList list = settings_ ? settings_->value(QString::fromLatin1(RecentModelsKey)).toStringList() : recent_;
+    QStringList list =
+        settings_ ? settings_->value(QString::fromLatin1(RecentModelsKey)).toStringList() : recent_;
     list.removeAll(QString());
     return list.mid(0, MaxRecentModels);
 }
@@ -176,7 +179,9 @@ void MainWindow::setRecentModels(const QStringList& paths) {
     fillRecentMenu();
 }
 
-void MainWindow::rememberModel(const QString& path) { setRecentModels(WithRecentModel(recentModels(), path)); }
+void MainWindow::rememberModel(const QString& path) {
+    setRecentModels(WithRecentModel(recentModels(), path));
+}
 
 void MainWindow::buildRecentMenu(QMenu& fichier) {
     recentMenu_ = fichier.addMenu(QString::fromUtf8(msg::RecentMenu));
@@ -217,7 +222,8 @@ void MainWindow::openRecent(const QString& path) {
         list.removeAll(path);
         setRecentModels(list);
         beforeBox();
-        dialogs_.message(this, title_, QString::fromUtf8(msg::RecentMissing).arg(QDir::toNativeSeparators(path)));
+        dialogs_.message(this, title_,
+                         QString::fromUtf8(msg::RecentMissing).arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (maySetModelAside()) openModel(path);

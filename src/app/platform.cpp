@@ -13,8 +13,8 @@
 #include <QSignalBlocker>
 
 #include "aero/error.h"
-#include "calc/scrollbar.h"
 #include "app/texts.h"
+#include "calc/scrollbar.h"
 #include "model/text_file.h"
 
 namespace app {

@@ -24,7 +24,8 @@ bool AnswersOnTerminal(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") return false;
-        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version") return true;
+        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version")
+            return true;
     }
     return false;
 }
@@ -33,15 +34,17 @@ StartArguments ParseStartArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Où placer le centre de gravité d'un planeur radiocommandé, et comment il vole."));
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpOption}, QStringLiteral("Affiche cette aide.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), HelpOption}, QStringLiteral("Affiche cette aide.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), VersionOption},
                                         QStringLiteral("Affiche le nom et la version du programme.")));
     QCommandLineOption launcherError(LauncherErrorOption, QString(), QStringLiteral("texte"));
     launcherError.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(launcherError);
-    parser.addPositionalArgument(QStringLiteral("FICHIER.ail"),
-                                 QStringLiteral("Le modèle à ouvrir au démarrage, comme le fait Fichier › Ouvrir."),
-                                 QStringLiteral("[FICHIER.ail]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FICHIER.ail"),
+        QStringLiteral("Le modèle à ouvrir au démarrage, comme le fait Fichier › Ouvrir."),
+        QStringLiteral("[FICHIER.ail]"));
 
     StartArguments start;
     const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();

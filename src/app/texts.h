@@ -42,7 +42,8 @@ inline constexpr const char* RecentMissing =
     "Le modèle « %1 » n'existe plus : il est retiré de la liste des modèles récents";
 inline constexpr const char* DropRefused =
     "« %1 » n'est ni un modèle (.ail) ni un profil (.dat) : rien n'a changé";
-inline constexpr const char* DropSeveral = "Un seul fichier à la fois, un modèle (.ail) ou un profil (.dat) : rien n'a changé";
+inline constexpr const char* DropSeveral =
+    "Un seul fichier à la fois, un modèle (.ail) ou un profil (.dat) : rien n'a changé";
 }  // namespace msg
 
 // A number as every field of the program shows it.

@@ -1,5 +1,7 @@
 // The model as a document: the ways of opening it, the question before unsaved changes are set aside,
 // the caption's mark, the recent models, dropped files and the command line.
+#include "app/document.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <optional>
 
 #include "../catalogue/naca.h"
-#include "app/document.h"
 #include "app/panel_grid.h"
 #include "app/start_arguments.h"
 #include "window_fixture.h"
@@ -38,8 +39,10 @@ QByteArray readAll(const QString& path) {
 }
 
 const QByteArray Pente =
-    "Pente\r\nClark Y\r\n1200\r\n600;220;200;10;\r\n400;200;140;40;\r\nStab\r\n180\r\n900\r\n300;120;90;20;\r\n";
-const QByteArray Autre = "Autre\r\nHQ 2.5\r\n800\r\n500;200;150;5;\r\nStab\r\n110\r\n850\r\n250;110;80;10;\r\n";
+    "Pente\r\nClark "
+    "Y\r\n1200\r\n600;220;200;10;\r\n400;200;140;40;\r\nStab\r\n180\r\n900\r\n300;120;90;20;\r\n";
+const QByteArray Autre =
+    "Autre\r\nHQ 2.5\r\n800\r\n500;200;150;5;\r\nStab\r\n110\r\n850\r\n250;110;80;10;\r\n";
 // Fails part-way: the tail angle is no number.
 const QByteArray Casse = "Casse\r\nPassePartout\r\n1000\r\n400;200;180;10;\r\nStab\r\nxyz\r\n900\r\n";
 
@@ -116,8 +119,9 @@ class DocumentTest : public QObject {
 private:
     const QStringList ways{QStringLiteral("Ouvrir"), QStringLiteral("argument"), QStringLiteral("recent"),
                            QStringLiteral("drop")};
-    const QStringList actions{QStringLiteral("close"),  QStringLiteral("Quitter"), QStringLiteral("Nouveau"),
-                              QStringLiteral("Ouvrir"), QStringLiteral("recent"),  QStringLiteral("drop"), QStringLiteral("argument")};
+    const QStringList actions{QStringLiteral("close"),   QStringLiteral("Quitter"), QStringLiteral("Nouveau"),
+                              QStringLiteral("Ouvrir"),  QStringLiteral("recent"),  QStringLiteral("drop"),
+                              QStringLiteral("argument")};
 
     // Runs an action that sets the model aside; Ouvrir, the recent model and the drop open `other`.
     static void act(Session& s, const QString& action, const QString& other) {
@@ -170,7 +174,8 @@ private slots:
         QTest::addColumn<bool>("asked");
         for (const QString& action : actions) {
             const auto row = [&](const char* before, bool asked) {
-                QTest::addRow("%s, %s", qPrintable(action), before) << action << QString::fromUtf8(before) << asked;
+                QTest::addRow("%s, %s", qPrintable(action), before)
+                    << action << QString::fromUtf8(before) << asked;
             };
             row("nothing typed", false);
             row("a cell typed", true);
@@ -193,7 +198,8 @@ private slots:
         s.settings.setValue(QString::fromLatin1(app::RecentModelsKey), QStringList{other});
         Window& w = s.start();
         if (before.startsWith(QLatin1String("opened"))) w.window().openModelFile(pente);
-        if (before.startsWith(QLatin1String("a cell typed"))) w.typeCell("GAile", 1, 1, QStringLiteral("600"));
+        if (before.startsWith(QLatin1String("a cell typed")))
+            w.typeCell("GAile", 1, 1, QStringLiteral("600"));
         if (before.endsWith(QLatin1String("and saved"))) {
             w.dialogs().saveAnswers << s.files.filePath(QStringLiteral("saved.ail"));
             w.trigger("MenuEnregistrer");
@@ -226,8 +232,9 @@ private slots:
         QCOMPARE(w.dialogs().questions.size(), asked ? 1 : 0);
         if (asked) {
             const QString name = before.startsWith(QLatin1String("opened")) ? QStringLiteral("Pente.ail")
-                                                                           : QStringLiteral("Sans titre");
-            QCOMPARE(w.dialogs().questions[0], QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(name));
+                                                                            : QStringLiteral("Sans titre");
+            QCOMPARE(w.dialogs().questions[0],
+                     QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(name));
         }
     }
 
@@ -270,7 +277,8 @@ private slots:
         const bool failing = saveAs.contains(QLatin1Char('/'));
         QCOMPARE(w.dialogs().errors.size(), failing ? 1 : 0);
         QCOMPARE(QFile::exists(saved), answer == Answer::Save && !saveAs.isEmpty() && !failing);
-        if (QFile::exists(saved)) QVERIFY(readAll(saved).startsWith("Mon planeur\r\nPassePartout\r\n1000\r\n600;220;"));
+        if (QFile::exists(saved))
+            QVERIFY(readAll(saved).startsWith("Mon planeur\r\nPassePartout\r\n1000\r\n600;220;"));
         if (!goesOn) {
             // The window and the typed work stay, still marked as changed.
             QVERIFY(w.window().isVisible());
@@ -347,9 +355,10 @@ private slots:
         const QStringList before = shown(w);
         w.trigger("MRecent2");
         QCOMPARE(boxes(w.dialogs().messages),
-                 QStringList{QStringLiteral("Tarvik1_3b: Le modèle « %1 » n'existe plus : il est retiré de la liste "
-                                            "des modèles récents")
-                                 .arg(paths[4])});
+                 QStringList{
+                     QStringLiteral("Tarvik1_3b: Le modèle « %1 » n'existe plus : il est retiré de la liste "
+                                    "des modèles récents")
+                         .arg(paths[4])});
         QVERIFY(!w.window().recentModels().contains(paths[4]));
         QCOMPARE(shown(w), before);
         QCOMPARE(w.dialogs().questions.size(), 0);
@@ -361,9 +370,11 @@ private slots:
 
     void theListRuleTakesEachModelOnce() {
         const QString dir = QDir::currentPath();
-        QCOMPARE(app::WithRecentModel({QStringLiteral("/a/b.ail"), QStringLiteral("/c/d.ail")}, QStringLiteral("/c/./d.ail")),
+        QCOMPARE(app::WithRecentModel({QStringLiteral("/a/b.ail"), QStringLiteral("/c/d.ail")},
+                                      QStringLiteral("/c/./d.ail")),
                  (QStringList{QStringLiteral("/c/d.ail"), QStringLiteral("/a/b.ail")}));
-        QCOMPARE(app::WithRecentModel({}, QStringLiteral("rel.ail")), QStringList{dir + QStringLiteral("/rel.ail")});
+        QCOMPARE(app::WithRecentModel({}, QStringLiteral("rel.ail")),
+                 QStringList{dir + QStringLiteral("/rel.ail")});
     }
 
     void droppedFilesOtherThanModelsAndAirfoilsAreRefused() {
@@ -379,13 +390,15 @@ private slots:
         drop(cell, {QUrl::fromLocalFile(text)});
         drop(&w.window(), {QUrl::fromLocalFile(text), QUrl::fromLocalFile(dat)});
         drop(cell, {QUrl(QStringLiteral("https://example.org/Pente.ail"))});
-        QCOMPARE(boxes(w.dialogs().messages),
-                 (QStringList{QStringLiteral("Tarvik1_3b: « notes.txt » n'est ni un modèle (.ail) ni un profil (.dat) : "
-                                             "rien n'a changé"),
-                              QStringLiteral("Tarvik1_3b: Un seul fichier à la fois, un modèle (.ail) ou un profil "
-                                             "(.dat) : rien n'a changé"),
-                              QStringLiteral("Tarvik1_3b: « https://example.org/Pente.ail » n'est ni un modèle (.ail) "
-                                             "ni un profil (.dat) : rien n'a changé")}));
+        QCOMPARE(
+            boxes(w.dialogs().messages),
+            (QStringList{
+                QStringLiteral("Tarvik1_3b: « notes.txt » n'est ni un modèle (.ail) ni un profil (.dat) : "
+                               "rien n'a changé"),
+                QStringLiteral("Tarvik1_3b: Un seul fichier à la fois, un modèle (.ail) ou un profil "
+                               "(.dat) : rien n'a changé"),
+                QStringLiteral("Tarvik1_3b: « https://example.org/Pente.ail » n'est ni un modèle (.ail) "
+                               "ni un profil (.dat) : rien n'a changé")}));
         // Not even the path typed into the cell it fell on.
         QCOMPARE(shown(w), before);
         QCOMPARE(w.dialogs().questions.size(), 0);
@@ -416,11 +429,12 @@ private slots:
         using A = app::StartArguments::Action;
         const QString here = QDir::currentPath() + QLatin1Char('/');
         QTest::newRow("none") << QStringList{} << int(A::Window) << QString() << false;
-        QTest::newRow("a relative file") << QStringList{"Voilures/Pente.ail"} << int(A::Window)
-                                         << here + "Voilures/Pente.ail" << false;
-        QTest::newRow("an absolute file") << QStringList{"/m/Pente.ail"} << int(A::Window) << "/m/Pente.ail" << false;
-        QTest::newRow("a file named like an option") << QStringList{"--", "-v.ail"} << int(A::Window)
-                                                     << here + "-v.ail" << false;
+        QTest::newRow("a relative file")
+            << QStringList{"Voilures/Pente.ail"} << int(A::Window) << here + "Voilures/Pente.ail" << false;
+        QTest::newRow("an absolute file")
+            << QStringList{"/m/Pente.ail"} << int(A::Window) << "/m/Pente.ail" << false;
+        QTest::newRow("a file named like an option")
+            << QStringList{"--", "-v.ail"} << int(A::Window) << here + "-v.ail" << false;
         QTest::newRow("--help") << QStringList{"--help"} << int(A::Help) << QString() << true;
         QTest::newRow("-h with a file") << QStringList{"m.ail", "-h"} << int(A::Help) << QString() << true;
         QTest::newRow("--version") << QStringList{"--version"} << int(A::Version) << QString() << true;
@@ -444,7 +458,8 @@ private slots:
         for (const QByteArray& b : bytes) argv.push_back(b.constData());
         QCOMPARE(app::AnswersOnTerminal(static_cast<int>(argv.size()), argv.data()), terminal);
         using A = app::StartArguments::Action;
-        if (start.action == A::Help) QVERIFY2(start.text.contains(QStringLiteral("[FICHIER.ail]")), qPrintable(start.text));
+        if (start.action == A::Help)
+            QVERIFY2(start.text.contains(QStringLiteral("[FICHIER.ail]")), qPrintable(start.text));
         if (start.action == A::Help) QVERIFY(!start.text.contains(QStringLiteral("launcher")));
         if (start.action == A::Version) QVERIFY(start.text.startsWith(QStringLiteral("Tarvik1_3b 1.")));
         if (start.action == A::Refused) QVERIFY(start.text.startsWith(QStringLiteral("Tarvik1_3b : ")));
@@ -483,7 +498,8 @@ private slots:
 
     // The real box: Enter saves, Escape changes nothing.
     void theBoxTakesEnterForEnregistrerAndEscapeForAnnuler() {
-        for (const auto& [key, expected] : {std::pair{Qt::Key_Return, Answer::Save}, std::pair{Qt::Key_Escape, Answer::Cancel}}) {
+        for (const auto& [key, expected] :
+             {std::pair{Qt::Key_Return, Answer::Save}, std::pair{Qt::Key_Escape, Answer::Cancel}}) {
             QStringList buttons;
             QTimer::singleShot(300, [&, key = key] {
                 QWidget* box = QApplication::activeModalWidget();
@@ -492,10 +508,12 @@ private slots:
                 QTest::keyClick(box, key);
             });
             app::StandardDialogs dialogs;
-            QCOMPARE(dialogs.askSaveChanges(nullptr, QStringLiteral("Tarvik1_3b"), QStringLiteral("?")), expected);
+            QCOMPARE(dialogs.askSaveChanges(nullptr, QStringLiteral("Tarvik1_3b"), QStringLiteral("?")),
+                     expected);
             buttons.sort();
-            QCOMPARE(buttons, (QStringList{QStringLiteral("&Enregistrer"), QStringLiteral("&Ne pas enregistrer"),
-                                           QStringLiteral("Annuler")}));
+            QCOMPARE(buttons,
+                     (QStringList{QStringLiteral("&Enregistrer"), QStringLiteral("&Ne pas enregistrer"),
+                                  QStringLiteral("Annuler")}));
         }
     }
 };
