@@ -282,10 +282,12 @@ std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_vie
     return imported;
 }
 
-std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& entry,
+std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed,
                                                std::string_view catalogueBytes) {
     message.clear();
     messageIsError = false;
+    // As the window's import: a decimal comma in the values is stored as a point.
+    const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
     if (const std::optional<std::string> refusal = catalogue::airfoil::EntryRefusal(catalogue, entry)) {
         message = *refusal;
         return std::nullopt;

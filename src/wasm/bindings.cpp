@@ -214,7 +214,7 @@ public:
         if (!imported) return val::null();
         namespace airfoil = catalogue::airfoil;
         val out = val::object();
-        out.set("name", imported->name);
+        out.set("name", airfoil::ProposedName(imported->name));  // as the window proposes it
         out.set("format", imported->format == airfoil::Format::Selig ? "Selig" : "Lednicer");
         out.set("alpha0Deg", imported->values.alpha0Deg);
         out.set("cm0", imported->values.cm0);

@@ -98,6 +98,17 @@ TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
 }
 
+TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
+    session::Session s = fresh();
+    // A decimal comma is stored as a point; a cZ max of 0 or a control character is refused.
+    EXPECT_FALSE(s.addAirfoil({{"Mon profil", "-2,5", "-0.06", "0"}}, Catalogue));
+    EXPECT_EQ(s.message, "cZ max : « 0 » doit être plus grand que 0");
+    EXPECT_FALSE(s.addAirfoil({{"A\x01", "-2,5", "-0.06", "1"}}, Catalogue));
+    EXPECT_EQ(s.message, "Le nom « A\\x01 » contient un caractère de contrôle : choisissez un autre nom");
+    EXPECT_EQ(s.addAirfoil({{"Mon profil", "-2,5", "-0.06", "1,2"}}, Catalogue),
+              std::string(Catalogue) + "Mon profil;-2.5;-0.06;1.2;\r\n");
+}
+
 TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
     using session::Unit;
     struct Case {
