@@ -71,7 +71,9 @@ std::vector<std::string> ModelWarnings(const std::optional<std::string>& missing
     return {aero::withQuote(msg::AirfoilNotInCatalogue, *missingAirfoil)};
 }
 
-std::string MessagePrefix(std::string_view file) { return std::string(Program) + ": " + std::string(file) + ": "; }
+std::string MessagePrefix(std::string_view file) {
+    return std::string(Program) + ": " + aero::visible(file) + ": ";
+}
 
 std::string JsonReport(const HeadlessWindow& window, std::string_view file,
                        const std::optional<std::string>& cataloguePath, const std::vector<std::string>& warnings) {

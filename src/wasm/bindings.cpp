@@ -200,8 +200,15 @@ public:
             r.set("cgPct", w->cgPct);
             r.set("k1", w->k1);
             r.set("k2", w->k2);
-            r.set("twistDeg", w->twistDeg);
-            r.set("washoutDeg", w->washoutDeg);
+            // A straight wing (the plank) has no washout: its airfoils must give requiredCm0.
+            r.set("swept", w->swept);
+            r.set("twistDeg", w->swept ? val(w->twistDeg) : val::null());
+            r.set("washoutDeg", w->swept ? val(w->washoutDeg) : val::null());
+            r.set("requiredCm0", w->requiredCm0);
+            r.set("airfoilCm0", w->airfoilCm0);
+            r.set("airfoilTrims", w->airfoilTrims());
+            r.set("trimText", std::string(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
+                                                            : calc::msg::FlyingWingAirfoilCannotTrim));
             out.set("result", r);
         }
         out.set("svg", view::PlanSvg(view::FlyingWingPicture(

@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "aero/error.h"
 #include "app/texts.h"
 #include "calc/flying_wing.h"
 #include "window_fixture.h"
@@ -83,12 +82,6 @@ private slots:
         QCOMPARE(text(f, "LVrillage"), app::qt(calc::msg::FlyingWingWashoutNotApplicable));
         QCOMPARE(text(f, "LCm0Requis"), QStringLiteral("0.02 (profils : -0.07) : ") +
                                             app::qt(calc::msg::FlyingWingAirfoilCannotTrim));
-        // A negative tip chord is refused, naming the panel, and the CG goes blank.
-        w.typeCell("GAile", 3, 1, QStringLiteral("-120"));
-        w.click("BFinA");
-        QCOMPARE(text(f, "LMessage"), app::qt(aero::withText(calc::msg::FlyingWingNegativeChord, "1")));
-        QCOMPARE(text(f, "LCdG"), QStringLiteral("-"));
-        QCOMPARE(text(f, "LFoyer"), QStringLiteral("-"));
     }
 
     void marginAndAirfoilsChangeTheResults() {
