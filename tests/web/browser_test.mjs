@@ -219,8 +219,8 @@ test('a bad entry gives its message, names the field, and the page goes on', asy
     await type(page, '#mass', 'abc');
     assert.match(await text(page, 'message'), /Masse \[g\] : 'abc' n'est pas une valeur en virgule flottante correcte/);
     await page.click('#language');
-    await type(page, '#mass', 'abc');
-    assert.match(await text(page, 'message'), /'abc' is not a valid floating-point value/);
+    await type(page, '#mass', 'xyz');
+    assert.match(await text(page, 'message'), /Mass \[g\] : 'xyz' is not a valid floating-point value/);
     await page.click('#language');
     // A file that is no model changes nothing.
     const bad = path.join(downloads, 'Court.ail');

@@ -107,7 +107,10 @@ function compare(expected, bytes) {
                 same(expected[key], want, key);
             }
         }
-        assert.equal(Object.keys(expected).length, Object.keys(values).length + 11,
+        // Every key but those about the command's own input is compared: the values, five field
+        // texts, the gauge, two sliders and the report.
+        const about = ['format', 'file', 'catalogue', 'warnings'];
+        assert.equal(Object.keys(expected).filter((k) => !about.includes(k)).length, Object.keys(values).length + 9,
                      `${expected.file}: every value compared`);
         for (const [key, text] of Object.entries(state.texts)) assert.equal(text, expected[key], `${expected.file}: ${key}`);
         assert.equal(state.gauge, expected.PBFinesse, `${expected.file}: PBFinesse`);
