@@ -242,6 +242,11 @@ void RunComputation(const PanelTable& wing, const PanelTable& stab, RunControls&
     for (const std::string& line : reportLines(controls, results, values)) controls.appendReportLine(line);
 }
 
+bool VAngleOutOfRange(std::string_view text) {
+    const std::optional<double> angle = model::StrictNumber(text);
+    return angle && !(*angle >= 0 && *angle <= 180);
+}
+
 bool ResultsFitForTools(const PanelTable& wing, const Results& results, const RunValues& values) {
     if (wing.count() < 1) return false;
     bool finite = true;
