@@ -21,6 +21,7 @@
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/texts.h"
 #include "app/whole_text.h"
 
 namespace app {
@@ -107,12 +108,13 @@ void MainWindow::buildControls() {
     GAile = new PanelGridWidget(QStringLiteral("GAile"), GroupBox3);
     GAile->setGeometry(9, 33, 268, 154);
     setFontLook(GAile, 8);
-    setColour(GAile, QPalette::WindowText, Qt::black);
-    setColour(GAile, QPalette::Text, Qt::black);
-    // Black text needs light cells whatever the theme.
-    setColour(GAile, QPalette::Base, Qt::white);
-    setColour(GAile, QPalette::Button, QColor(240, 240, 240));
-    setColour(GAile, QPalette::ButtonText, Qt::black);
+    // The theme's colours, as the tail grid has them, rather than the red of the group's caption.
+    QPalette themed = GAile->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base, QPalette::Button})
+            themed.setColor(group, role, palette().color(group, role));
+    GAile->setPalette(themed);
     BFinA = place(new QPushButton(QStringLiteral("OK"), GroupBox3), "BFinA", 288, 112, 41, 49);
     // Red while it can be pressed; greyed, like BFinS, while it cannot.
     QPalette okLook = BFinA->palette();
@@ -128,6 +130,17 @@ void MainWindow::buildControls() {
     E_AngleStab = place(new QLineEdit(QStringLiteral("110"), GB_Stab), "E_AngleStab", 256, 25, 33, 21);
     E_AngleStab->setToolTip(QStringLiteral("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
     E_AngleStab->setEnabled(false);
+    // An angle the run takes but no V-tail has: in red, the tooltip giving the range.
+    connect(E_AngleStab, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const bool out = calc::VAngleOutOfRange(str(text));
+        QPalette look = E_AngleStab->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            look.setColor(group, QPalette::Text, out ? QColor(Qt::red) : palette().color(group, QPalette::Text));
+        E_AngleStab->setPalette(look);
+        E_AngleStab->setToolTip(
+            out ? QStringLiteral("Angle hors limites : l'angle intérieur du V va de 0 à 180° (180° : stab plat)")
+                : QStringLiteral("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
+    });
     E_BaBa = place(new QLineEdit(QStringLiteral("1000"), GB_Stab), "E_BaBa", 179, 52, 33, 21);
     E_BaBa->setToolTip(
         QStringLiteral("Entrer la distance Bord Attaque aile --->B.A. stab, Le programme calcule le "

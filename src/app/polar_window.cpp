@@ -3,12 +3,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "app/texts.h"
 
@@ -46,13 +49,25 @@ QValueAxis* axis(const QString& title) {
     return a;
 }
 
-// A range with a little room around the values, never empty, widened to round numbers so that the
-// ticks fall on them.
+// A range with a little room around the values, never empty, widened to round numbers that the
+// ticks fall on, 1, 2 or 5 times a power of ten apart (20, 30, 40 km/h rather than 21.9, 36.6, 51.2).
 void fit(QAbstractAxis* a, double low, double high) {
     const double room = std::max((high - low) * 0.05, 1e-6);
+    low -= room;
+    high += room;
+    const double rough = (high - low) / 5;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * decade;
+    for (double mantissa : {1.0, 2.0, 5.0})
+        if (mantissa * decade >= rough) {
+            step = mantissa * decade;
+            break;
+        }
+    const double first = std::floor(low / step) * step;
+    const double last = std::ceil(high / step) * step;
     auto* values = static_cast<QValueAxis*>(a);
-    values->setRange(low - room, high + room);
-    values->applyNiceNumbers();
+    values->setRange(first, last);
+    values->setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
     values->setLabelFormat(QStringLiteral("%g"));
 }
 
@@ -64,6 +79,28 @@ bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
 void replaceIfChanged(QLineSeries* series, const QList<QPointF>& points) {
     const QList<QPointF> shown = series->points();
     if (!std::equal(shown.begin(), shown.end(), points.begin(), points.end(), same)) series->replace(points);
+}
+
+// Room for a chart's titles, legend and tick labels in the fonts it has: the vertical axis's title
+// runs along the plot's height, which must hold it whole.
+QSize chartMinimum(QChart* chart) {
+    const QFontMetrics title(chart->titleFont());
+    const QFontMetrics legend(chart->legend()->font());
+    int legendWidth = 0;
+    for (QAbstractSeries* series : chart->series()) legendWidth += legend.horizontalAdvance(series->name()) + 3 * legend.height();
+    int width = legendWidth + 40;
+    // Title, legend and margins take about two title lines, three legend lines and 60 pixels.
+    int height = 2 * title.height() + 3 * legend.height() + 60;
+    for (QAbstractAxis* axis : chart->axes()) {
+        const QFontMetrics axisTitle(axis->titleFont());
+        const QFontMetrics labels(axis->labelsFont());
+        if (axis->orientation() == Qt::Vertical)
+            height += axisTitle.horizontalAdvance(axis->titleText()) + 2 * labels.height();
+        else
+            height += 2 * (axisTitle.height() + labels.height());
+        width = std::max(width, axisTitle.horizontalAdvance(axis->titleText()) + 12 * labels.averageCharWidth() + 60);
+    }
+    return {width, height};
 }
 
 }  // namespace
@@ -91,25 +128,31 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Escape closes it, as it does a dialog: without a window manager there is no other way out.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(640, 720);
+    // The charts follow the theme: white plots in a dark desktop glare, and the other way round.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QChart::ChartTheme theme = dark ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    auto markColour = [dark](QColor colour) { return dark ? colour.lighter(180) : colour; };
 
     sinkChart_ = new QChart;
+    sinkChart_->setTheme(theme);
     sinkChart_->setTitle(QStringLiteral("Taux de chute selon la vitesse"));
     sink_ = new QLineSeries;
     sink_->setName(QStringLiteral("Chute [m/s]"));
     sinkChart_->addSeries(sink_);
-    current_ = mark(sinkChart_, QStringLiteral("Curseur"), Qt::blue, 11);
-    bestGlide_ = mark(sinkChart_, QStringLiteral("Finesse max"), Qt::darkGreen, 11);
+    current_ = mark(sinkChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
+    bestGlide_ = mark(sinkChart_, QStringLiteral("Finesse max"), markColour(Qt::darkGreen), 11);
     minSink_ = mark(sinkChart_, QStringLiteral("Chute mini"), QColor(230, 120, 0), 11);
     auto* sinkAxis = axis(QStringLiteral("Taux de chute [m/s]"));
     sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
     attach(sinkChart_, axis(QStringLiteral("Vitesse [km/h]")), sinkAxis);
 
     dihedralChart_ = new QChart;
+    dihedralChart_->setTheme(theme);
     dihedralChart_->setTitle(QStringLiteral("Vé longitudinal selon la vitesse"));
     dihedral_ = new QLineSeries;
     dihedral_->setName(QStringLiteral("Vé longitudinal [°]"));
     dihedralChart_->addSeries(dihedral_);
-    currentDihedral_ = mark(dihedralChart_, QStringLiteral("Curseur"), Qt::blue, 11);
+    currentDihedral_ = mark(dihedralChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
     attach(dihedralChart_, axis(QStringLiteral("Vitesse [km/h]")),
            axis(QStringLiteral("Vé longitudinal [°]")));
 
@@ -119,6 +162,12 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         view->setRenderHint(QPainter::Antialiasing);
         layout->addWidget(view, 1);
     }
+    // No smaller than its charts can be read at, in whatever font the desktop gives them.
+    const QSize sink = chartMinimum(sinkChart_), dihedral = chartMinimum(dihedralChart_);
+    QSize least(std::max(sink.width(), dihedral.width()), sink.height() + dihedral.height() + 5 * fontMetrics().height());
+    if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableSize());
+    setMinimumSize(least);
+
     marks_ = new QLabel(this);
     marks_->setObjectName(QStringLiteral("LMarques"));
     skipped_ = new QLabel(this);

@@ -262,6 +262,11 @@ void RunValuesOnly(const PanelTable& wing, const PanelTable& stab, RunControls& 
     run(wing, stab, controls, results, values, false);
 }
 
+bool VAngleOutOfRange(std::string_view text) {
+    const std::optional<double> angle = model::StrictNumber(text);
+    return angle && !(*angle >= 0 && *angle <= 180);
+}
+
 bool ResultsFitForTools(const PanelTable& wing, const Results& results, const RunValues& values) {
     if (wing.count() < 1) return false;
     bool finite = true;

@@ -78,6 +78,10 @@ void RunComputation(const model::PanelTable& wing, const model::PanelTable& stab
 void RunValuesOnly(const model::PanelTable& wing, const model::PanelTable& stab, RunControls& controls,
                    Results& results, RunValues& values);
 
+// A V-tail's included angle lies from 0 to 180° (180° is a flat tail). True for a text that is a
+// number outside that range; the run still takes it, the window shows it as doubtful.
+bool VAngleOutOfRange(std::string_view text);
+
 // Whether the tools that start from the computed model (speed polar, 1:1 template, ballast) may use
 // a run's results: the run had at least one wing panel, and every value it worked out is finite. An
 // empty wing computes on its substitutes and gives nonsense (30,000 km/h, a CG at 0 mm).

@@ -422,6 +422,12 @@ private slots:
                 }
                 QVERIFY(checked > 40);
             }
+            // Both grids alike, in the theme's colours.
+            auto* wing = w.find<app::PanelGridWidget>("GAile");
+            auto* tail = w.find<app::PanelGridWidget>("GStab");
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::WindowText})
+                QCOMPARE(wing->editor(1, 1)->palette().color(role), tail->editor(1, 1)->palette().color(role));
+            QCOMPARE(wing->editor(1, 1)->palette().color(QPalette::Base), QColor(35, 35, 35));
             if (const QByteArray path = qgetenv("TARVIK_DARK_SCREENSHOT"); !path.isEmpty())
                 QVERIFY(w.window().grab().save(QString::fromLocal8Bit(path)));
         }

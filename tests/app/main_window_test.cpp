@@ -219,6 +219,35 @@ private slots:
             QVERIFY(w.find<QPushButton>(ok)->toolTip().endsWith(QStringLiteral("(Ctrl+Entrée)")));
     }
 
+    // A V angle no V-tail has is computed as typed, but shown in red with the possible range.
+    void vAngleOutsideZeroTo180ShowsRed_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("110") << "110" << false;
+        QTest::newRow("180, a flat tail") << "180" << false;
+        QTest::newRow("1100") << "1100" << true;
+        QTest::newRow("1e9") << "1e9" << true;
+        QTest::newRow("-20") << "-20" << true;
+        QTest::newRow("not a number") << "abc" << false;
+    }
+    void vAngleOutsideZeroTo180ShowsRed() {
+        QFETCH(QString, angle);
+        QFETCH(bool, red);
+        Window w;
+        w.enterWorkedExample();
+        QTest::mouseClick(w.find<QRadioButton>("RBStabV"), Qt::LeftButton);
+        const int drawings = w.drawings();
+        w.type("E_AngleStab", angle);
+        auto* field = w.find<QLineEdit>("E_AngleStab");
+        QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text) == QColor(Qt::red), red);
+        QCOMPARE(field->toolTip().contains(QStringLiteral("de 0 à 180°")), red);
+        // The run as ever: every key of a number recomputes.
+        QCOMPARE(w.drawings() > drawings, angle != QLatin1String("abc"));
+        // Opened from a file, the same.
+        w.find<QLineEdit>("E_AngleStab")->setText(QStringLiteral("110"));
+        QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text) == QColor(Qt::red), false);
+    }
+
     void tabReachesOnlyTheCheckedTailTypeButton() {
         Window w;
         auto* stab = w.find<app::PanelGridWidget>("GStab");

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontInfo>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -443,6 +444,79 @@ private slots:
                 ++axes;
             }
         QCOMPARE(axes, 4);
+    }
+
+    // Made as small as a user can, the polar keeps its titles and labels whole, in a larger font too.
+    void polarKeepsItsTitlesWhole_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("window font") << 0;
+        QTest::newRow("a 10 pt desktop font") << 10;
+    }
+    void polarKeepsItsTitlesWhole() {
+        QFETCH(int, pointSize);
+        const QFont saved = QApplication::font();
+        if (pointSize) {
+            QFont large = saved;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        {
+            Window w;
+            w.enterWorkedExample();
+            w.trigger("MPolaire");
+            auto* polar = w.window().findChild<app::PolarWindow*>();
+            QVERIFY(polar && polar->isVisible());
+            polar->resize(400, 400);
+            QVERIFY(polar->width() > 400 && polar->height() > 400);
+            QTest::qWait(50);
+            int texts = 0;
+            for (QChartView* view : polar->findChildren<QChartView*>()) {
+                QVERIFY(view->chart()->plotArea().height() > 50);
+                for (QGraphicsItem* item : view->scene()->items())
+                    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                        const QString shown = text->toPlainText();
+                        QVERIFY2(!shown.contains(QStringLiteral("...")) && !shown.contains(QChar(0x2026)),
+                                 qPrintable(shown));
+                        ++texts;
+                    }
+            }
+            QVERIFY(texts >= 6);  // two chart titles, four axis titles at least
+        }
+        QApplication::setFont(saved);
+    }
+
+    // Under a dark palette the charts are dark too; light under a light one.
+    void polarChartsFollowThePalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void polarChartsFollowThePalette() {
+        QFETCH(bool, dark);
+        const QPalette saved = QApplication::palette();
+        if (dark) {
+            QPalette p = saved;
+            for (auto [role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                        std::pair{QPalette::WindowText, QColor(230, 230, 230)},
+                                        std::pair{QPalette::Base, QColor(35, 35, 35)},
+                                        std::pair{QPalette::Text, QColor(230, 230, 230)}})
+                p.setColor(role, colour);
+            QApplication::setPalette(p);
+        }
+        {
+            Window w;
+            w.enterWorkedExample();
+            w.trigger("MPolaire");
+            auto* polar = w.window().findChild<app::PolarWindow*>();
+            QVERIFY(polar && polar->isVisible());
+            const auto views = polar->findChildren<QChartView*>();
+            QCOMPARE(views.size(), 2);
+            for (QChartView* view : views)
+                QCOMPARE(view->chart()->theme(), dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+            if (const QByteArray path = qgetenv("TARVIK_DARK_POLAR_SCREENSHOT"); dark && !path.isEmpty())
+                QVERIFY(polar->grab().save(QString::fromLocal8Bit(path)));
+        }
+        QApplication::setPalette(saved);
     }
 
     // The "1" the computation writes into an emptied mass is replaced by the next key.

@@ -413,4 +413,12 @@ TEST_F(WorkedExample, ResultsFitForToolsOnlyWithAWingAndFiniteValues) {
     }
 }
 
+TEST(Computation, VAngleOutsideZeroTo180IsOutOfRange) {
+    const std::pair<const char*, bool> cases[] = {
+        {"110", false}, {"180", false}, {"0", false},   {"0.5", false}, {"180.5", true}, {"1100", true},
+        {"1e9", true},  {"-5", true},   {"-0", false},  {"", false},    {"abc", false},  {"1,5", false},
+    };
+    for (const auto& [text, out] : cases) EXPECT_EQ(calc::VAngleOutOfRange(text), out) << text;
+}
+
 }  // namespace

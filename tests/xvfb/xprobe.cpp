@@ -4,6 +4,8 @@
 //   xprobe own [TARGET...]          owns CLIPBOARD and PRIMARY offering only these targets (none at all
 //                                   when given none) until killed: a clipboard without text, held by
 //                                   another program as on a desktop
+//   xprobe text TEXT                owns them offering TEXT as UTF-8 text until killed: what another
+//                                   program copied
 //   xprobe windows PID              the process's windows on screen, with position, size and title
 //   xprobe keys                     the top-level window that typed keys reach now: the one holding the
 //                                   input focus, or the one under the pointer when the focus is the
@@ -74,7 +76,8 @@ int ping(Display* display, Window window, int timeoutMs) {
     return code;
 }
 
-int own(Display* display, const std::vector<std::string>& names) {
+// Offers `names`, each answered with `bytes`.
+int own(Display* display, const std::vector<std::string>& names, const std::string& bytes) {
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     const Atom targetsAtom = XInternAtom(display, "TARGETS", False);
     std::vector<Atom> offered{targetsAtom};
@@ -106,9 +109,9 @@ int own(Display* display, const std::vector<std::string>& names) {
         } else {
             for (std::size_t i = 1; i < offered.size(); ++i)
                 if (offered[i] == request.target) {
-                    static const unsigned char bytes[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
                     XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
-                                    bytes, sizeof bytes);
+                                    reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<int>(bytes.size()));
                     answer.property = property;
                 }
         }
@@ -223,12 +226,15 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::strcmp(argv[1], "windows") == 0)
         return windows(display, std::strtoul(argv[2], nullptr, 0));
-    if (argc >= 2 && std::strcmp(argv[1], "own") == 0) return own(display, {argv + 2, argv + argc});
+    if (argc >= 2 && std::strcmp(argv[1], "own") == 0)
+        return own(display, {argv + 2, argv + argc}, std::string("\x89PNG\0\1\2\3", 8));
+    if (argc == 3 && std::strcmp(argv[1], "text") == 0)
+        return own(display, {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"}, argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "keys") == 0) return keys(display);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         return closeWindow(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     std::fprintf(stderr,
-                 "usage: xprobe ping WINDOW TIMEOUT_MS | xprobe own [TARGET...] | xprobe windows PID | "
-                 "xprobe keys | xprobe close WINDOW\n");
+                 "usage: xprobe ping WINDOW TIMEOUT_MS | xprobe own [TARGET...] | xprobe text TEXT | "
+                 "xprobe windows PID | xprobe keys | xprobe close WINDOW\n");
     return 3;
 }
