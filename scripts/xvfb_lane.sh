@@ -240,11 +240,13 @@ count_event() {
             while read -r id x y w h title; do
                 [ "$id" = "$reached" ] && where="${title:-(untitled)}"
             done <<<"$list"
+            # Its menus and message boxes carry the program's title: the main window's commands.
+            [ "$where" = "${main#* * * * * }" ] && where="main window's menus and boxes"
         fi
     fi
     reached_count[$where]=$((${reached_count[$where]:-0} + 1))
     counted=$((counted + 1))
-    if [ "$where" = "main window" ]; then
+    if [ "$where" = "main window" ] || [ "$where" = "main window's menus and boxes" ]; then
         main_events=$((main_events + 1))
         last_main=$EPOCHSECONDS
     fi
@@ -485,14 +487,13 @@ what="seed $seed"
 # Where the events went, the main window first; then whether the run explored at all.
 {
     echo "events sent: $counted (pauses and focus moves aside)"
-    printf '  %-28s %6d\n' "main window" "$main_events"
     for where in "${!reached_count[@]}"; do
-        [ "$where" = "main window" ] || printf '  %-28s %6d\n' "$where" "${reached_count[$where]}"
-    done | sort -k1,1
+        printf '  %-32s %6d\n' "$where" "${reached_count[$where]}"
+    done | sort
     echo "longest without reaching the main window: $longest_away s"
 } | tee "$out/reached.txt"
 [ "$counted" -gt 0 ] && [ $((2 * main_events)) -lt "$counted" ] &&
-    fail "the main window received $main_events of $counted events, less than half: the run did not explore it"
+    fail "the main window (its menus and boxes included) received $main_events of $counted events, less than half: the run did not explore it"
 [ "$longest_away" -gt 60 ] &&
     fail "the main window went unreached for $longest_away s (more than 60 s): the run did not explore it"
 summary="$what: $events events in $elapsed s, main window reached by $main_events of $counted, at most $longest_away s without it, window started $starts time(s), peak RSS $((peak_rss / 1024)) MB, no sanitizer report, no crash, no hang"

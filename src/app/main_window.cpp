@@ -112,8 +112,11 @@ void MainWindow::formCreate() {
     }
     if (loaded.message) dialogs_.message(this, title_, qt(*loaded.message));
     catalogue_ = std::move(loaded.catalogue);
-    for (const model::ProfileRecord& profile : catalogue_.profiles)
-        CBProfils->addItem(qt(profile[model::ProfileRecord::Name]));
+    // All at once: one by one, a catalogue near its size limit would hold the window back for seconds.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(catalogue_.profiles.size()));
+    for (const model::ProfileRecord& profile : catalogue_.profiles) names << qt(profile[model::ProfileRecord::Name]);
+    CBProfils->addItems(names);
     CBProfils->setCurrentIndex(-1);
     CBProfils->setEditText(QStringLiteral("Choix du Profil"));
 

@@ -153,7 +153,7 @@ void MainWindow::MAfFichClick() {
     PGraph->show();
     const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     if (path.isEmpty()) return;
-    const std::vector<std::string> lines = model::ReadTextLines(fsPath(path), files::MaxShownBytes);
+    const std::vector<std::string> lines = files::ReadShownLines(fsPath(path));
     QStringList text;
     for (const std::string& line : lines) text << shownLine(line);
     MemoPlus->setPlainText(text.join(QLatin1Char('\n')));

@@ -118,6 +118,12 @@ void OpenModelFile(const std::filesystem::path& path, const catalogue::ProfileCa
     OpenModel(model::ReadFileBytes(path, MaxModelBytes), path.string(), catalogue, target);
 }
 
+std::vector<std::string> ReadShownLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines = model::ReadTextLines(path, MaxShownBytes);
+    if (lines.size() > MaxShownLines) throw aero::Error(words::Id::TooManyLines, {path.string()});
+    return lines;
+}
+
 std::string OpenedCaption(std::string_view title, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(title) + "      ...." +

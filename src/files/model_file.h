@@ -32,12 +32,16 @@ inline constexpr std::string_view EndsBeforeDistance = words::French(words::Id::
 // %s is replaced by the text.
 inline constexpr std::string_view LineBreakInText = words::French(words::Id::LineBreakInText);
 inline constexpr std::string_view SeparatorInCell = words::French(words::Id::SeparatorInCell);
+// %s is replaced by the file's path.
+inline constexpr std::string_view TooManyLines = words::French(words::Id::TooManyLines);
 }  // namespace msg
 
 // Larger files are refused unread: a model is a few hundred bytes, and the window must never stall
-// on a file chosen by mistake. The same bound holds for "Afficher", which shows any file.
-inline constexpr std::size_t MaxModelBytes = 1024 * 1024;
+// on a file chosen by mistake (a name of a million characters takes it seconds to show).
+inline constexpr std::size_t MaxModelBytes = 64 * 1024;
+// "Afficher" shows any file, a whole catalogue included; what costs the window is its lines.
 inline constexpr std::size_t MaxShownBytes = 1024 * 1024;
+inline constexpr std::size_t MaxShownLines = 10000;
 
 inline constexpr std::string_view StabLine = "Stab";
 // The tail-angle line of a T-tail or a cross tail; read back as a cross tail.
@@ -117,6 +121,10 @@ void OpenModel(std::string_view bytes, std::string_view fileName,
 // name the path as given.
 void OpenModelFile(const std::filesystem::path& path, const catalogue::ProfileCatalogue& catalogue,
                    OpenTarget& target);
+
+// The lines "Afficher" shows, in UTF-8: at most MaxShownBytes (model::ReadFileBytes' errors) and
+// MaxShownLines (TooManyLines).
+std::vector<std::string> ReadShownLines(const std::filesystem::path& path);
 
 // The window's caption after Open: the title, "      ....", then the path from its last "/" on.
 std::string OpenedCaption(std::string_view title, std::string_view path);

@@ -71,7 +71,9 @@ int byteOf(char32_t c) {
 
 [[noreturn]] void tooLarge(std::string_view name, std::size_t limit) {
     // Each argument fills its own %s, whatever the name holds.
-    throw aero::Error(words::Id::FileTooLarge, {std::string(name), std::to_string(limit >> 20)});
+    const bool megabytes = limit % (1 << 20) == 0;
+    throw aero::Error(megabytes ? words::Id::FileTooLarge : words::Id::FileTooLargeKilobytes,
+                      {std::string(name), std::to_string(megabytes ? limit >> 20 : limit >> 10)});
 }
 
 // Reads by blocks, so that an endless stream costs no more than the limit.

@@ -20,8 +20,9 @@ inline constexpr std::string_view FileAccessDenied = words::French(words::Id::Fi
 inline constexpr std::string_view FileUnreadable = words::French(words::Id::FileUnreadable);
 inline constexpr std::string_view FileUnwritable = words::French(words::Id::FileUnwritable);
 inline constexpr std::string_view NotARegularFile = words::French(words::Id::NotARegularFile);
-// %s is replaced by the file's path, then by the limit in megabytes.
+// %s is replaced by the file's path, then by the limit in megabytes, or in kilobytes for the second.
 inline constexpr std::string_view FileTooLarge = words::French(words::Id::FileTooLarge);
+inline constexpr std::string_view FileTooLargeKilobytes = words::French(words::Id::FileTooLargeKilobytes);
 // %s is replaced by the character.
 inline constexpr std::string_view NotInCodePage = words::French(words::Id::NotInCodePage);
 }  // namespace msg
@@ -37,7 +38,7 @@ std::string EncodeCp1252(std::string_view utf8);
 // Lines of a text: a line ends at CR LF, LF or CR alone; a last line without an end counts.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Every reader takes a size no real file of its kind reaches (a whole number of megabytes): past it,
+// Every reader takes a size no real file of its kind reaches (whole kilobytes): past it,
 // FileTooLarge, with no more than `limit` + 1 bytes read, whatever the file or the stream holds.
 
 // The whole file as bytes. Throws aero::Error naming the file when it is missing, not readable, not a

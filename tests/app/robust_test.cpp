@@ -266,11 +266,24 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("fin"));
     }
 
-    // A name line of a million characters comes back whole: opened, saved, the same bytes.
-    void aMillionCharacterNameSurvivesOpenAndSave() {
+    // A name line of 60 000 characters, near the model's size limit, comes back whole: opened, saved,
+    // the same bytes. One of a million characters, past the limit, is refused unread.
+    void aLongNameSurvivesOpenAndSave() {
         Window w;
         files::ModelTexts model;
         model.gliderName = std::string(1'000'000, 'N') + "é";
+        const QString huge = QDir(w.dir()).filePath(QStringLiteral("Voilures/énorme.AIL"));
+        QVERIFY(writeAll(huge, QByteArray::fromStdString(files::WriteModelFile(model))));
+        const QString nameBefore = w.text("ENomPlaneur");
+        w.dialogs().openAnswers << huge;
+        w.trigger("Ouvrir1");
+        QCOMPARE(w.dialogs().errors.size(), 1);
+        QCOMPARE(w.dialogs().errors.value(0).text,
+                 QStringLiteral("Fichier trop grand : ") + huge + QStringLiteral(" (plus de 64 Ko)"));
+        QCOMPARE(w.text("ENomPlaneur"), nameBefore);
+        w.dialogs().errors.clear();
+
+        model.gliderName = std::string(60'000, 'N') + "é";
         model.profileName = "Clark Y";
         model.mass = "1000";
         model.wingRows = {{"600", "220", "200", "10"}};
@@ -282,7 +295,7 @@ private slots:
         QVERIFY(writeAll(path, QByteArray::fromStdString(bytes)));
         w.dialogs().openAnswers << path;
         w.trigger("Ouvrir1");
-        QCOMPARE(w.text("ENomPlaneur").size(), 1'000'001);
+        QCOMPARE(w.text("ENomPlaneur").size(), 60'001);
         // The report quotes the name cut, as the text box shows every long line.
         const QString report = w.find<QPlainTextEdit>("MemoPlus")->toPlainText();
         QVERIFY(report.contains(QString(1000, QLatin1Char('N')) + QStringLiteral("…")));

@@ -50,10 +50,11 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
     const fs::path utf16Dat = dir.write("utf16.dat", utf16("NACA\r\n1 0\r\n0 0\r\n"));
     const fs::path nulDat = dir.write("nul.dat", "NACA\n1.0\0 0.0\n"s);
     const std::string tooLarge = " (plus de 1 Mo)\n";
+    const std::string modelTooLarge = " (plus de 64 Ko)\n";
     const std::string notRegular = " n'est pas un fichier ordinaire\n";
     const std::string airfoilTooLarge =
         p + "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil\n";
-    const std::string stdinTooLarge = p + "Fichier trop grand : entrée standard" + tooLarge;
+    const std::string stdinTooLarge = p + "Fichier trop grand : entrée standard" + modelTooLarge;
 
     const struct Row {
         const char* what;
@@ -69,11 +70,11 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
         {"flying wing from /dev/zero", {"--flying-wing", "-"}, "/dev/zero", stdinTooLarge},
         {"airfoil from /dev/zero", {"--airfoil", "-"}, "/dev/zero", airfoilTooLarge},
         // Files a hundred times larger than a real one.
-        {"100 MB model", {bigModel.string()}, "", p + "Fichier trop grand : " + bigModel.string() + tooLarge},
+        {"100 MB model", {bigModel.string()}, "", p + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
         {"100 MB model, flying wing",
          {"--flying-wing", bigModel.string()},
          "",
-         p + "Fichier trop grand : " + bigModel.string() + tooLarge},
+         p + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
         {"100 MB catalogue",
          {"--catalogue", bigCatalogue.string(), Exemple},
          "",
@@ -122,19 +123,19 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
 }
 
 // At the limit a file is read, one byte over it is not: the bound sits where it says.
-TEST(HostileInput, TheModelLimitIsOneMegabyte) {
+TEST(HostileInput, TheModelLimitIs64Kilobytes) {
     const testing_support::TempDir dir;
     const std::string model = "Exemple\r\nPassePartout\r\n1000\r\n400;200;180;10;\r\nStab\r\n180\r\n900\r\n"
                               "150;120;90;15;\r\n";
     // Padded with blank tail lines, which the reader passes over.
-    const std::string padding((1u << 20) - model.size(), '\n');
+    const std::string padding((64u << 10) - model.size(), '\n');
     const fs::path atLimit = dir.write("juste.ail", model + padding);
     const fs::path over = dir.write("trop.ail", model + padding + "\n");
     const Outcome ok = run({"--catalogue", (Examples / "Profils.cmo").string(), atLimit.string()});
     EXPECT_EQ(ok.code, 0) << ok.err;
     const Outcome refused = run({"--catalogue", (Examples / "Profils.cmo").string(), over.string()});
     EXPECT_EQ(refused.code, 2);
-    EXPECT_EQ(refused.err, "tarvik-report: Fichier trop grand : " + over.string() + " (plus de 1 Mo)\n");
+    EXPECT_EQ(refused.err, "tarvik-report: Fichier trop grand : " + over.string() + " (plus de 64 Ko)\n");
 }
 
 }  // namespace

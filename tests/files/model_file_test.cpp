@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "../support/temp_dir.h"
 #include "aero/error.h"
 #include "model/text_file.h"
 
@@ -313,6 +314,29 @@ TEST(OpenedCaption, EndsWithTheFileNameFromItsLastSlash) {
     EXPECT_EQ(files::OpenedCaption("Tarvik1_3b", "/home/pilote/Voilures/Aile1.ail"),
               "Tarvik1_3b      ..../Aile1.ail");
     EXPECT_EQ(files::OpenedCaption("Tarvik1_3b", "Aile1.ail"), "Tarvik1_3b      ....Aile1.ail");
+}
+
+// "Afficher" takes a whole catalogue, but neither a file with more lines than the window shows at
+// once without stalling, nor one past the byte limit; the messages name the file.
+TEST(ReadShownLines, StopsAtItsLineAndByteLimits) {
+    const testing_support::TempDir dir;
+    const auto lines = [](std::size_t n) { return std::string(n, '\n'); };
+    EXPECT_EQ(files::ReadShownLines(dir.write("juste.txt", lines(files::MaxShownLines))).size(),
+              files::MaxShownLines);
+    const auto many = dir.write("long.txt", lines(files::MaxShownLines + 1));
+    try {
+        files::ReadShownLines(many);
+        ADD_FAILURE() << "shown";
+    } catch (const aero::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Fichier trop long : " + many.string() + " (plus de 10000 lignes)");
+    }
+    const auto big = dir.write("gros.txt", std::string(files::MaxShownBytes + 1, 'x'));
+    try {
+        files::ReadShownLines(big);
+        ADD_FAILURE() << "shown";
+    } catch (const aero::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Fichier trop grand : " + big.string() + " (plus de 1 Mo)");
+    }
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ TEST(TextFiles, ReadersStopAtTheirLimit) {
     std::istringstream stream(std::string(Limit + 1, '\n'));
     EXPECT_EQ(errorOf([&] { model::ReadStreamBytes(stream, Limit, "%s"); }), "Fichier trop grand : %s (plus de 2 Mo)");
     std::istringstream exact(std::string(Limit, 'y'));
+    std::istringstream small(std::string(65 << 10, 'z'));
+    EXPECT_EQ(errorOf([&] { model::ReadStreamBytes(small, 64 << 10, "flux"); }), "Fichier trop grand : flux (plus de 64 Ko)");
     EXPECT_EQ(model::ReadStreamBytes(exact, Limit, "flux"), std::string(Limit, 'y'));
 
     // An endless stream: at most one block past the limit is taken from it.
