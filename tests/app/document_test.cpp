@@ -406,7 +406,7 @@ private slots:
         // A ".dat" starts the airfoil import with that file, the model kept.
         int imports = 0;
         QString name;
-        w.window().airfoilImport().dialog = [&](QWidget*, const catalogue::airfoil::Values&,
+        w.window().airfoilImport().dialog = [&](QWidget*, const catalogue::airfoil::Imported&,
                                                 const model::ProfileRecord& proposal) {
             ++imports;
             name = QString::fromStdString(proposal[0]);
