@@ -8,7 +8,9 @@
 # 1. Paste into every text widget of the program with a clipboard that is empty, owned by nobody, or
 #    held by another program offering no text (tests/xvfb/xprobe.cpp).
 # 2. With no window manager, Alt+F after a box or a tool window closes (Escape) opens the Fichier menu.
-# 3. A seeded run of random mouse and key events against the window for N seconds (default 180).
+# 3. On an empty model the polar and the template refuse with a box; two lines pasted (Ctrl+V, middle
+#    button, context menu) into a one-line field arrive as one.
+# 4. A seeded run of random mouse and key events against the window for N seconds (default 180).
 #    Every event is written to DIR/events.log as it is sent; --replay sends a log's events again in
 #    the same order. Fails on a sanitizer report, a crash, or a window that does not answer for 10 s;
 #    and on a run that did not explore: the main window reached by less than half the events, or not
@@ -442,7 +444,67 @@ if [ -z "$replay" ]; then
     echo "a model on the command line: its name in the caption; Ctrl+Q asks, Escape keeps, Alt+N ends"
 fi
 
-# 3. Random events ---------------------------------------------------------------------------------
+# 3. The tools on an empty model, and several lines pasted -------------------------------------------
+# "Stab T" computes on empty tables: the polar and the template must refuse that with a box, not
+# plot 30,000 km/h or print a CG at 0 mm. Then two lines copied in another program and pasted into
+# "Planeur" with Ctrl+V must save as one line.
+# The top window is a small box with the program's title.
+box_up() {
+    wait_windows 2 || return 1
+    printf '%s\n' "$list" | tail -1 | awk -v t="$1" '{ title = $6; for (i = 7; i <= NF; i++) title = title " " $i }
+        END { exit !($4 < 700 && title == t) }'
+}
+if [ -z "$replay" ]; then
+    echo "== the tools on an empty model, and a paste of several lines"
+    start_app
+    read -r _ x y _ _ title <<<"$main"
+    xdotool mousemove $((x + 42)) $((y + 341)) click 1  # "Stab T"
+    sleep 0.5
+    for tool in "p Polaire des vitesses" "g Gabarit 1:1"; do
+        xdotool key alt+o
+        wait_windows 2 || fail "Alt+O opened no menu: $list"
+        xdotool key "${tool%% *}"
+        box_up "$title" || fail "on an empty model, ${tool#* } opened something else than a box: $list"
+        xdotool key Return
+        wait_windows 1 || fail "the box of ${tool#* } did not close: $list"
+    done
+    open_tool l "Lest"
+    xdotool key Escape
+    wait_windows 1 || fail "Escape did not close the ballast window: $list"
+    check_app
+
+    "$probe" text $'abc\n456' >"$out/owner.log" 2>&1 &
+    owner=$!
+    sleep 0.5
+    xdotool mousemove $((x + 250)) $((y + 42)) click 1  # "Planeur"
+    xdotool key ctrl+a ctrl+v
+    sleep 0.3
+    xdotool key ctrl+s
+    wait_windows 2 || fail "Ctrl+S opened no dialog: $list"
+    sleep 0.5
+    xdotool type --delay 5 -- "$run/Voilures/colle.ail"
+    xdotool key Return
+    wait_windows 1 || fail "the save dialog did not close: $list"
+    kill "$owner" 2>/dev/null || true
+    wait "$owner" 2>/dev/null || true
+    # The file is written once the dialog has gone.
+    for _ in $(seq 50); do [ -s "$run/Voilures/colle.ail" ] && break; sleep 0.1; done
+    first=$(head -n 1 "$run/Voilures/colle.ail" 2>/dev/null | tr -d '\r') || true
+    [ "$first" = "abc 456" ] || fail "two lines pasted into Planeur saved as \"$first\", not \"abc 456\""
+    check_app
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -f "$run/Voilures/colle.ail"
+    # The middle button and the context menu as well, through the window tests.
+    (cd "$out" && "$tests" "severalLinesPasteOnOneLine:middle button" "severalLinesPasteOnOneLine:context menu" \
+        >"$out/lines.log" 2>&1) || { cat "$out/lines.log"; fail "several lines pasted under X"; }
+    grep -E "^(PASS|FAIL|SKIP|Totals)" "$out/lines.log" || true
+    sanitizer_reports && fail "sanitizer report (see $out/sanitizer.*)"
+    starts=0
+    echo "empty-model tools refused with a box; two lines pasted saved as one"
+fi
+
+# 4. Random events ---------------------------------------------------------------------------------
 start_app
 RANDOM=$seed
 events=0

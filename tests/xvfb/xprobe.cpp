@@ -84,13 +84,15 @@ int own(Display* display, const std::vector<std::string>& names, const std::stri
     for (const std::string& name : names) offered.push_back(XInternAtom(display, name.c_str(), False));
     const Atom selections[] = {XInternAtom(display, "CLIPBOARD", False), XA_PRIMARY};
     for (Atom selection : selections) XSetSelectionOwner(display, selection, window, CurrentTime);
+    int held = 2;
     XFlush(display);
     std::printf("owned\n");
     std::fflush(stdout);
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == SelectionClear) return 0;
+        // Selecting text in a field takes PRIMARY; the clipboard stays ours until taken too.
+        if (event.type == SelectionClear && --held == 0) return 0;
         if (event.type != SelectionRequest) continue;
         const XSelectionRequestEvent& request = event.xselectionrequest;
         XSelectionEvent answer{};
