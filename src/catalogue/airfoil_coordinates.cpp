@@ -18,7 +18,9 @@
 namespace catalogue::airfoil {
 
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
-    return words::Fill(pattern, arguments);
+    std::vector<std::string> shown;
+    for (const std::string& argument : arguments) shown.push_back(aero::visible(argument));
+    return words::Fill(pattern, shown);
 }
 
 namespace {
