@@ -54,7 +54,9 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
     const std::string notRegular = " n'est pas un fichier ordinaire\n";
     const std::string airfoilTooLarge =
         p + "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil\n";
-    const std::string stdinTooLarge = p + "Fichier trop grand : entrée standard" + modelTooLarge;
+    const std::string stdinTooLarge = p + "-: Fichier trop grand : entrée standard" + modelTooLarge;
+    // A message about a model or a named catalogue comes after its path.
+    const auto about = [&p](const fs::path& file) { return p + file.string() + ": "; };
 
     const struct Row {
         const char* what;
@@ -70,31 +72,31 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
         {"flying wing from /dev/zero", {"--flying-wing", "-"}, "/dev/zero", stdinTooLarge},
         {"airfoil from /dev/zero", {"--airfoil", "-"}, "/dev/zero", airfoilTooLarge},
         // Files a hundred times larger than a real one.
-        {"100 MB model", {bigModel.string()}, "", p + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
+        {"100 MB model", {bigModel.string()}, "", about(bigModel) + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
         {"100 MB model, flying wing",
          {"--flying-wing", bigModel.string()},
          "",
-         p + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
+         about(bigModel) + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
         {"100 MB catalogue",
          {"--catalogue", bigCatalogue.string(), Exemple},
          "",
-         p + "Fichier trop grand : " + bigCatalogue.string() + tooLarge},
+         about(bigCatalogue) + "Fichier trop grand : " + bigCatalogue.string() + tooLarge},
         {"100 MB .dat", {"--airfoil", bigDat.string()}, "", airfoilTooLarge},
         // What is no file to read, named with the reason.
-        {"/dev/zero as a model", {"/dev/zero"}, "", p + "Erreur de lecture : /dev/zero" + notRegular},
+        {"/dev/zero as a model", {"/dev/zero"}, "", about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
         {"/dev/zero as a catalogue",
          {"--catalogue", "/dev/zero", Exemple},
          "",
-         p + "Erreur de lecture : /dev/zero" + notRegular},
+         about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
         {"/dev/zero as a .dat", {"--airfoil", "/dev/zero"}, "", p + "Erreur de lecture : /dev/zero" + notRegular},
-        {"a folder as a model", {folder.string()}, "", p + "Erreur de lecture : " + folder.string() + notRegular},
-        {"a named pipe as a model", {fifo.string()}, "", p + "Erreur de lecture : " + fifo.string() + notRegular},
+        {"a folder as a model", {folder.string()}, "", about(folder) + "Erreur de lecture : " + folder.string() + notRegular},
+        {"a named pipe as a model", {fifo.string()}, "", about(fifo) + "Erreur de lecture : " + fifo.string() + notRegular},
         // Texts that are not Windows-1252 text.
         {"UTF-16 model",
          {utf16Model.string()},
          "",
-         p + "Le fichier « " + utf16Model.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet\n"},
-        {"NUL in a model's mass", {nulModel.string()}, "", "'10\\000' n'est pas une valeur en virgule flottante correcte\n"},
+         about(utf16Model) + "Le fichier « " + utf16Model.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet\n"},
+        {"NUL in a model's mass", {nulModel.string()}, "", about(nulModel) + "'10\\000' n'est pas une valeur en virgule flottante correcte\n"},
         // The import names the line; how it shows the NUL it quotes is its own affair.
         {"UTF-16 .dat", {"--airfoil", utf16Dat.string()}, "", "", p + "Ligne 2 : « "},
         {"NUL in a .dat", {"--airfoil", nulDat.string()}, "", "", p + "Ligne 2 : « 1.0"},
@@ -135,7 +137,8 @@ TEST(HostileInput, TheModelLimitIs64Kilobytes) {
     EXPECT_EQ(ok.code, 0) << ok.err;
     const Outcome refused = run({"--catalogue", (Examples / "Profils.cmo").string(), over.string()});
     EXPECT_EQ(refused.code, 2);
-    EXPECT_EQ(refused.err, "tarvik-report: Fichier trop grand : " + over.string() + " (plus de 64 Ko)\n");
+    EXPECT_EQ(refused.err,
+              "tarvik-report: " + over.string() + ": Fichier trop grand : " + over.string() + " (plus de 64 Ko)\n");
 }
 
 }  // namespace
