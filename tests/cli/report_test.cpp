@@ -428,12 +428,9 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
          2,
          p + "--cz attend une position entière, pas « 1.5 »\n" + usage},
         {"cz empty", {"--cz", "", example}, 2, p + "--cz attend une position entière, pas «  »\n" + usage},
-        {"model missing", {"absent.ail"}, 2, Missing + p + "absent.ail: Fichier introuvable : absent.ail
-"},
-        {"model is a folder", {"."}, 2, Missing + p + ".: Erreur de lecture : . n'est pas un fichier ordinaire
-"},
-        {"catalogue missing", {"--catalogue", "nul.cmo", example}, 2, p + "nul.cmo: Fichier introuvable : nul.cmo
-"},
+        {"model missing", {"absent.ail"}, 2, Missing + p + "absent.ail: Fichier introuvable : absent.ail\n"},
+        {"model is a folder", {"."}, 2, Missing + p + ".: Erreur de lecture : . n'est pas un fichier ordinaire\n"},
+        {"catalogue missing", {"--catalogue", "nul.cmo", example}, 2, p + "nul.cmo: Fichier introuvable : nul.cmo\n"},
         {"truncated model",
          {"--catalogue", cat.string(), model("court.ail", {"n", "E387", "1000", "1;2;3;4;"})},
          2,
