@@ -230,8 +230,8 @@ TEST(Language, MessagesFollowTheLanguage) {
         {{"--lang", "en", "--cg", "99", Exemple}, 2,
          "tarvik-report: --cg expects a whole position from 0 to 20, not “99”\n" + usageEn},
         {{"--lang", "en"}, 2, "tarvik-report: the model file is missing\n" + usageEn},
-        {{"--lang", "en", "absent.ail"}, 2, "tarvik-report: File not found: absent.ail\n"},
-        {{"absent.ail"}, 2, "tarvik-report: Fichier introuvable : absent.ail\n"},
+        {{"--lang", "en", "absent.ail"}, 2, "tarvik-report: absent.ail: File not found: absent.ail\n"},
+        {{"absent.ail"}, 2, "tarvik-report: absent.ail: Fichier introuvable : absent.ail\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.args));
