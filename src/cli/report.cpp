@@ -189,7 +189,8 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
             if (file == StandardStream) {
                 toStdout = std::move(bytes);
             } else {
-                batch.stage(file, bytes);
+                // A file that cannot be staged is the output's failure, not the model's.
+                writeOutput([&] { batch.stage(file, bytes); });
             }
         };
         if (options.svgPath) output(*options.svgPath, view::PlanSvg(window->plan.picture()));
