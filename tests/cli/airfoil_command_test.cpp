@@ -12,6 +12,7 @@
 #include "../support/temp_dir.h"
 #include "catalogue/airfoil_coordinates.h"
 #include "cli/report.h"
+#include "catalogue/catalogue.h"
 #include "model/text_file.h"
 
 namespace {
@@ -242,11 +243,11 @@ TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
         const Outcome r = run({selig, "1.1", false, c.name, path});
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out, (c.name ? *c.name : std::string("NACA section")) + values + "\n");
-        EXPECT_EQ(model::ReadFileBytes(path), c.after);
+        EXPECT_EQ(model::ReadFileBytes(path, catalogue::MaxCatalogueBytes), c.after);
     }
 
     const std::string path = dir.write("Profils.cmo", catalogueBytes + "\r\nNACA section;-2;-0.05;1;\r\n").string();
-    const std::string kept = model::ReadFileBytes(path);
+    const std::string kept = model::ReadFileBytes(path, catalogue::MaxCatalogueBytes);
     const std::string absentFolder = (dir.path() / "absent" / "Profils.cmo").string();
     const struct {
         const char* what;
@@ -269,7 +270,7 @@ TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "tarvik-report: " + c.message + "\n");
-        EXPECT_EQ(model::ReadFileBytes(path), kept);
+        EXPECT_EQ(model::ReadFileBytes(path, catalogue::MaxCatalogueBytes), kept);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "absent"));
     // What is left in the folder: the fixtures and the catalogue, no temporary file.
@@ -281,7 +282,7 @@ TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
     const Outcome json = report({"--airfoil", selig, "--czmax", "1.1", "--name", "Autre", "--add-to", path, "--json"});
     EXPECT_EQ(json.code, 0);
     EXPECT_NE(json.out.find("\"addedTo\":\"" + path + "\""), std::string::npos);
-    EXPECT_EQ(model::ReadFileBytes(path), kept + "Autre" + values + "\r\n");
+    EXPECT_EQ(model::ReadFileBytes(path, catalogue::MaxCatalogueBytes), kept + "Autre" + values + "\r\n");
 }
 
 }  // namespace
