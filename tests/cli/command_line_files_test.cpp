@@ -56,7 +56,7 @@ TEST(CommandLineFiles, AnOptionWithAnEmptyValueIsAUsageError) {
     const std::vector<std::string> withValues = {"--catalogue", "--cg",     "--cz",     "--svg",
                                                  "--template",  "--airfoil", "--czmax",  "--margin",
                                                  "--cl",        "--root-airfoil", "--tip-airfoil",
-                                                 "--name",      "--add-to"};
+                                                 "--name",      "--add-to",  "--lang"};
     const std::vector<std::string> flags = {"--json", "--polar", "--flying-wing", "--help", "--version"};
     // The table covers every option --help lists.
     const std::string help = run({"--help"}).out;
