@@ -265,7 +265,8 @@ std::optional<std::string> languageCode(const std::vector<std::string>& argument
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--") break;
         if (arguments[i] == "--lang" && i + 1 < arguments.size()) code = arguments[i + 1];
-        if (arguments[i].starts_with("--lang=")) code = arguments[i].substr(7);
+        // "--lang=" with nothing after it is refused as every such option is, by CheckEqualsForms.
+        if (arguments[i].starts_with("--lang=") && arguments[i].size() > 7) code = arguments[i].substr(7);
     }
     return code;
 }

@@ -13,6 +13,7 @@
 #include "../support/temp_dir.h"
 #include "catalogue/airfoil_coordinates.h"
 #include "cli/report.h"
+#include "catalogue/catalogue.h"
 #include "model/text_file.h"
 
 namespace {

@@ -225,7 +225,7 @@ TEST(Language, MessagesFollowTheLanguage) {
         std::string err;
     } rows[] = {
         {{"--lang", "xx", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas « xx »\n" + std::string(cli::msg::Usage) + "\n"},
-        {{"--lang=", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas «  »\n" + std::string(cli::msg::Usage) + "\n"},
+        {{"--lang=", Exemple}, 2, "tarvik-report: l'option --lang attend une valeur\n" + std::string(cli::msg::Usage) + "\n"},
         {{"--lang", "EN", Exemple}, 2, "tarvik-report: --lang attend fr ou en, pas « EN »\n" + std::string(cli::msg::Usage) + "\n"},
         {{"--lang", "en", "--cg", "99", Exemple}, 2,
          "tarvik-report: --cg expects a whole position from 0 to 20, not “99”\n" + usageEn},
