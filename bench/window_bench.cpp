@@ -28,6 +28,9 @@ struct SilentDialogs final : app::Dialogs {
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
+    app::SaveChanges askSaveChanges(QWidget*, const QString&, const QString&) override {
+        return app::SaveChanges::Discard;
+    }
 };
 
 // The documented example, computed, in a window of its own over a one-airfoil catalogue.
@@ -107,6 +110,9 @@ struct AnsweringDialogs final : app::Dialogs {
     QString openFileName(QWidget*, const QString&, const QString&) override { return path; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
+    }
+    app::SaveChanges askSaveChanges(QWidget*, const QString&, const QString&) override {
+        return app::SaveChanges::Discard;
     }
 };
 
