@@ -182,6 +182,12 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
     const auto say = [language](const Both& message) { return std::string(message.in(language)); };
     for (const std::string& extra : app.remaining())
         if (extra != "--") return fail(said::UnknownOption, extra);
+    // "--svg ''" names no file, as "--svg=" does not: the same usage error, not a failed write.
+    const std::pair<const char*, const std::optional<std::string>*> files[] = {
+        {"--catalogue", &o.cataloguePath}, {"--svg", &o.svgPath},   {"--template", &o.templatePath},
+        {"--airfoil", &o.airfoilPath},     {"--add-to", &o.addTo}};
+    for (const auto& [name, path] : files)
+        if (*path && (*path)->empty()) return aero::withText(said::MissingValue.in(language), name);
     if (app.get_option("--cg")->count() > 0) {
         o.cgPosition = model::WholeNumber(typed.cg);
         if (!o.cgPosition || *o.cgPosition < CgMin || *o.cgPosition > CgMax)

@@ -83,6 +83,18 @@ TEST(CommandLineFiles, AnOptionWithAnEmptyValueIsAUsageError) {
             }
         }
     }
+    // A file option given an empty argument of its own names no file either ("--svg ''" used to end in
+    // "Erreur d'écriture : " with no name).
+    for (const std::string option : {"--catalogue", "--svg", "--template", "--add-to"}) {
+        SCOPED_TRACE(option + " ''");
+        const Outcome r = user.run({option, "", "a.ail"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, P + with(cli::msg::MissingValue, option) + "\n" + Usage);
+    }
+    const Outcome noDat = user.run({"--airfoil", ""});
+    EXPECT_EQ(noDat.code, 2);
+    EXPECT_EQ(noDat.err, P + with(cli::msg::MissingValue, "--airfoil") + "\n" + Usage);
     user.expectUntouched();
     // "--cg= 3" no longer takes the 3 as its value; "--cg=3" still does, and so does "--json=" after "--",
     // where it is a model's name.
