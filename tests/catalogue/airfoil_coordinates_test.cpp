@@ -120,21 +120,10 @@ TEST(ReadCoordinates, TakesEveryLineEndBlanksTabsAndBothNameEncodings) {
 // A Selig file of NACA 0012, 20 intervals a surface: line 1 the name, lines 2 to 22 the upper surface
 // (line 22 the leading edge), lines 23 to 42 the lower surface.
 std::vector<std::string> seligLines() {
-    std::vector<std::string> lines;
-    const std::string file = DatFile(Naca(12), 20, Spacing::Cosine, false);
-    for (std::size_t start = 0; start < file.size();) {
-        const std::size_t end = file.find('\n', start);
-        lines.push_back(file.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return testing_airfoil::LinesOf(DatFile(Naca(12), 20, Spacing::Cosine, false));
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
+const auto& joined = testing_airfoil::Joined;
 
 std::string refusal(const std::string& bytes) {
     try {

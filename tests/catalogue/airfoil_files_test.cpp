@@ -17,22 +17,8 @@ using testing_airfoil::DatFile;
 using testing_airfoil::Naca;
 using testing_airfoil::Spacing;
 
-std::vector<std::string> linesOf(const std::string& file) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < file.size();) {
-        std::size_t end = file.find('\n', start);
-        if (end == std::string::npos) end = file.size();
-        lines.push_back(file.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
+const auto& linesOf = testing_airfoil::LinesOf;
+const auto& joined = testing_airfoil::Joined;
 
 // NACA 2412, 60 intervals a surface. Selig: line 1 the name, lines 2 to 62 the upper surface (62 the
 // leading edge), lines 63 to 122 the lower one. Lednicer: line 2 the counts, 3 blank, 4 to 64 the

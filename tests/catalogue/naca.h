@@ -117,4 +117,22 @@ inline std::string DatFile(const Naca& naca, int n, Spacing spacing, bool lednic
     return file;
 }
 
+// A file's lines without their line ends, and lines made a file again.
+inline std::vector<std::string> LinesOf(const std::string& file) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos) end = file.size();
+        lines.push_back(file.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
 }  // namespace testing_airfoil
