@@ -16,7 +16,7 @@ namespace {
 
 // "12.1 % à 30 % de la corde"
 QString percentAt(double value, double x) {
-    return QStringLiteral("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
+    return AirfoilImportDialog::tr("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
 }
 
 // One remark a line.
@@ -34,7 +34,7 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     using model::ProfileRecord;
     const catalogue::airfoil::Values& values = imported.values;
     setObjectName(QStringLiteral("FImportProfil"));
-    setWindowTitle(QStringLiteral("Importer un profil"));
+    setWindowTitle(tr("Importer un profil"));
 
     auto field = [this](const char* name, const std::string& text) {
         auto* edit = new QLineEdit(qt(text), this);
@@ -57,20 +57,20 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     remarks->setObjectName(QStringLiteral("LRemarques"));
     remarks->setWordWrap(true);
     remarks->setVisible(!imported.remarks.empty());
-    auto* hint = new QLabel(QString::fromUtf8(msg::CzMaxHint), this);
+    auto* hint = new QLabel(msg::shown(msg::CzMaxHint), this);
     hint->setObjectName(QStringLiteral("LAideCzMax"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nom :"), name_);
-    form->addRow(QStringLiteral("Cambrure :"), camber);
-    form->addRow(QStringLiteral("Épaisseur :"), thickness);
-    form->addRow(QStringLiteral("Alpha 0 [°] :"), alpha0_);
-    form->addRow(QStringLiteral("cMo :"), cm0_);
-    form->addRow(QStringLiteral("cZ max :"), czMax_);
+    form->addRow(tr("Nom :"), name_);
+    form->addRow(tr("Cambrure :"), camber);
+    form->addRow(tr("Épaisseur :"), thickness);
+    form->addRow(tr("Alpha 0 [°] :"), alpha0_);
+    form->addRow(tr("cMo :"), cm0_);
+    form->addRow(tr("cZ max :"), czMax_);
     auto* buttons = new QDialogButtonBox(this);
-    add_ = buttons->addButton(QStringLiteral("Ajouter"), QDialogButtonBox::AcceptRole);
+    add_ = buttons->addButton(tr("Ajouter"), QDialogButtonBox::AcceptRole);
     add_->setObjectName(QStringLiteral("BAjouter"));
-    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -27,6 +27,10 @@ public:
     void refresh();
     void present();
 
+protected:
+    // A new language: every text again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
     std::function<Context()> context_;
     QLineEdit* measured_;

@@ -1,6 +1,7 @@
 #include "app/flying_wing_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -11,8 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/language.h"
 #include "app/paint.h"
 #include "app/texts.h"
+#include "app/translated.h"
 #include "calc/flying_wing.h"
 #include "view/flying_wing_view.h"
 
@@ -25,23 +28,33 @@ struct Line {
     const char* name;
     const char* label;
 };
+constexpr char Context[] = "app::FlyingWingWindow";
 constexpr Line Lines[] = {
-    {"LEnvergure", "Envergure b :"},
-    {"LSurface", "Surface S :"},
-    {"LAllongement", "Allongement A :"},
-    {"LEffilement", "Effilement λ :"},
-    {"LFleche", "Flèche au quart de corde φ :"},
-    {"LCma", "Corde moyenne aérodynamique :"},
-    {"LFoyer", "Foyer :"},
-    {"LCdG", "C.G. :"},
-    {"LK", "K1 / K2 :"},
-    {"LVrillageTotal", "Vrillage aérodynamique α :"},
-    {"LVrillage", "Vrillage géométrique :"},
-    {"LCm0Requis", "Cm0 requis σ × Cz :"},
+    {"LEnvergure", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Envergure b :")},
+    {"LSurface", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Surface S :")},
+    {"LAllongement", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Allongement A :")},
+    {"LEffilement", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Effilement λ :")},
+    {"LFleche", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Flèche au quart de corde φ :")},
+    {"LCma", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Corde moyenne aérodynamique :")},
+    {"LFoyer", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Foyer :")},
+    {"LCdG", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "C.G. :")},
+    {"LK", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "K1 / K2 :")},
+    {"LVrillageTotal", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Vrillage aérodynamique α :")},
+    {"LVrillage", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Vrillage géométrique :")},
+    {"LCm0Requis", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Cm0 requis σ × Cz :")},
 };
 enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
 
 QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
+
+void keep(QObject* object, Shown kind, const char* source) { Translate(object, kind, Context, source); }
+
+// A form's row title, kept.
+QLabel* rowTitle(QWidget* parent, const char* source) {
+    auto* title = new QLabel(parent);
+    keep(title, Shown::Text, source);
+    return title;
+}
 
 }  // namespace
 
@@ -49,7 +62,7 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
                                    std::function<Context()> context, QWidget* parent)
     : QWidget(parent, Qt::Window), airfoils_(std::move(catalogue)), context_(std::move(context)) {
     setObjectName(QStringLiteral("FAileVolante"));
-    setWindowTitle(QStringLiteral("Aile volante"));
+    keep(this, Shown::Title, QT_TR_NOOP("Aile volante"));
     // Escape closes it, as it does a dialog: without a window manager there is no other way out.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
@@ -59,12 +72,12 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     tip_->setObjectName(QStringLiteral("CBProfilSaumon"));
     margin_ = new QLineEdit(QStringLiteral("0.05"), this);
     margin_->setObjectName(QStringLiteral("E_Marge"));
-    margin_->setToolTip(
-        QStringLiteral("Fraction de la corde moyenne aérodynamique, de 0.02 à 0.10 d'habitude"));
+    keep(margin_, Shown::ToolTip,
+         QT_TR_NOOP("Fraction de la corde moyenne aérodynamique, de 0.02 à 0.10 d'habitude"));
     lift_ = new QLineEdit(this);
     lift_->setObjectName(QStringLiteral("E_Cz"));
-    lift_->setToolTip(
-        QStringLiteral("Le Cz de vol étudié ; suit le curseur de Cz tant qu'il n'est pas tapé ici"));
+    keep(lift_, Shown::ToolTip,
+         QT_TR_NOOP("Le Cz de vol étudié ; suit le curseur de Cz tant qu'il n'est pas tapé ici"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("LMessage"));
     message_->setWordWrap(true);
@@ -76,16 +89,16 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     image_->setFixedSize(view::FlyingWingWidth, view::FlyingWingHeight);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Profil d'emplanture :"), root_);
-    form->addRow(QStringLiteral("Profil de saumon :"), tip_);
-    form->addRow(QStringLiteral("Marge statique σ :"), margin_);
-    form->addRow(QStringLiteral("Cz de calcul :"), lift_);
+    form->addRow(rowTitle(this, QT_TR_NOOP("Profil d'emplanture :")), root_);
+    form->addRow(rowTitle(this, QT_TR_NOOP("Profil de saumon :")), tip_);
+    form->addRow(rowTitle(this, QT_TR_NOOP("Marge statique σ :")), margin_);
+    form->addRow(rowTitle(this, QT_TR_NOOP("Cz de calcul :")), lift_);
     for (const Line& line : Lines) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(line.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);  // the plank's verdict is a sentence
-        form->addRow(QString::fromUtf8(line.label), value);
+        form->addRow(rowTitle(this, line.label), value);
         values_.push_back(value);
     }
     auto* columns = new QHBoxLayout;
@@ -134,8 +147,9 @@ void FlyingWingWindow::refresh() {
     choose(tip_, tipChosen_, c.currentAirfoil);
     if (!lift_->isModified()) lift_->setText(number(c.liftSliderPosition / 100.0, 3));
 
+    const words::Language language = InstalledLanguage();
     const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(
-        c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)});
+        c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)}, language);
     message_->setText(qt(out.message));
     const std::optional<calc::FlyingWingShape> shape =
         out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
@@ -146,29 +160,25 @@ void FlyingWingWindow::refresh() {
         values_[Aspect]->setText(number(shape->aspectRatio, 3));
         values_[Taper]->setText(number(shape->taper, 3));
         values_[Sweep]->setText(number(shape->sweepDeg, 3) + QStringLiteral(" °"));
-        values_[Mac]->setText(
-            mm(shape->mac) +
-            QStringLiteral(", B.A. à %1, à %2 de l'axe").arg(mm(shape->macLeMm), mm(shape->macYMm)));
-        values_[NeutralPoint]->setText(mm(shape->neutralPointMm) +
-                                       QStringLiteral(" derrière le B.A. (25 % de la CMA)"));
+        values_[Mac]->setText(mm(shape->mac) +
+                              tr(", B.A. à %1, à %2 de l'axe").arg(mm(shape->macLeMm), mm(shape->macYMm)));
+        values_[NeutralPoint]->setText(mm(shape->neutralPointMm) + tr(" derrière le B.A. (25 % de la CMA)"));
     }
     if (const auto& w = out.result) {
-        values_[Cg]->setText(mm(w->cgMm) +
-                             QStringLiteral(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
+        values_[Cg]->setText(mm(w->cgMm) + tr(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
         values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
         if (w->swept) {
             values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
-            values_[Washout]->setText(number(w->washoutDeg, 3) +
-                                      QStringLiteral(" ° (B.A. du saumon vers le bas)"));
+            values_[Washout]->setText(number(w->washoutDeg, 3) + tr(" ° (B.A. du saumon vers le bas)"));
         } else {
             // The plank: no washout to build; its airfoils must trim it.
             for (QLabel* label : {values_[Twist], values_[Washout]})
-                label->setText(qt(calc::msg::FlyingWingWashoutNotApplicable));
+                label->setText(Said(words::Id::FlyingWingWashoutNotApplicable));
             values_[RequiredCm0]->setText(
-                QStringLiteral("%1 (profils : %2) : %3")
+                tr("%1 (profils : %2) : %3")
                     .arg(number(w->requiredCm0, 3), number(w->airfoilCm0, 3),
-                         qt(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
-                                              : calc::msg::FlyingWingAirfoilCannotTrim)));
+                         Said(w->airfoilTrims() ? words::Id::FlyingWingAirfoilTrims
+                                                : words::Id::FlyingWingAirfoilCannotTrim)));
         }
     }
 
@@ -177,6 +187,14 @@ void FlyingWingWindow::refresh() {
         view::FlyingWingPicture(c.wing, shape, out.result ? std::optional(out.result->cgMm) : std::nullopt),
         image);
     image_->setPixmap(QPixmap::fromImage(image));
+}
+
+void FlyingWingWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate(this);
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void FlyingWingWindow::present() {

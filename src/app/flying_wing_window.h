@@ -35,6 +35,10 @@ public:
     // Shows the window, or brings it to the front.
     void present();
 
+protected:
+    // A new language: every text again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void choose(QComboBox* box, bool& chosen, const model::ProfileRecord& airfoil);
     model::ProfileRecord airfoilOf(const QComboBox* box) const;

@@ -61,7 +61,13 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs, QSettings* settings)
-    : title_(title), startDir_(startDir), dialogs_(dialogs), settings_(settings) {
+    : title_(title),
+      startDir_(startDir),
+      dialogs_(dialogs),
+      settings_(settings),
+      languageChoice_(StoredLanguageChoice(settings)) {
+    InstallLanguage(LanguageOf(languageChoice_));
+    shownLanguage_ = InstalledLanguage();
     setObjectName(QStringLiteral("FTarvik1_3"));
     setWindowIcon(BalanceIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -98,7 +104,7 @@ AboutBox& MainWindow::aboutBox() {
 void MainWindow::formCreate() {
     setWindowTitle(title_);
     model::PanelGrid labels;
-    model::LabelPanelGrid(labels);
+    model::LabelPanelGrid(labels, language());
     GAile->setTexts(labels);
     GStab->setTexts(labels);
 
@@ -107,10 +113,11 @@ void MainWindow::formCreate() {
         loaded = catalogue::ChargerProfils(fsPath(startDir_));
     } catch (const std::exception& error) {
         // A catalogue that is there but cannot be read: say so, and go on with the built-in airfoil.
-        dialogs_.error(this, title_, QString::fromStdString(error.what()));
+        dialogs_.error(this, title_, ErrorText(error));
         loaded.current = model::BuiltInProfile();
     }
-    if (loaded.message) dialogs_.message(this, title_, qt(*loaded.message));
+    // The one message a load gives: the catalogue is missing.
+    if (loaded.message) dialogs_.message(this, title_, Said(words::Id::CatalogueMissing));
     catalogue_ = std::move(loaded.catalogue);
     // All at once: one by one, a catalogue near its size limit would hold the window back for seconds.
     QStringList names;
@@ -118,10 +125,8 @@ void MainWindow::formCreate() {
     for (const model::ProfileRecord& profile : catalogue_.profiles) names << qt(profile[model::ProfileRecord::Name]);
     CBProfils->addItems(names);
     CBProfils->setCurrentIndex(-1);
-    CBProfils->setEditText(QStringLiteral("Choix du Profil"));
-
-    const char* headers[] = {"Profil", "Alpha 0", "cMo", "cZ max"};
-    for (int c = 0; c < 4; ++c) SGProfils->item(0, c)->setText(QString::fromUtf8(headers[c]));
+    CBProfils->setEditText(Said(words::Id::ProfileChoice));
+    showProfileHeaders();
     setCurrentProfile(loaded.current);
     PGraph->hide();
 }
@@ -131,7 +136,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& error) {
         beforeBox();
-        dialogs_.error(this, title_, QString::fromStdString(error.what()));
+        dialogs_.error(this, title_, ErrorText(error));
     }
 }
 
@@ -211,7 +216,7 @@ void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::strin
     std::uint64_t index = added - fresh;
     for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) {
         if (index++ > 0) end.insertBlock();
-        end.insertText(qt(lines[i]));
+        end.insertText(legendLine(lines[i]));
     }
     shown = added;
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
@@ -226,7 +231,7 @@ void MainWindow::gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int vir
     int completeness = 0;
     if (!model::IsNumber(str(grid.text(c, r)))) {
         beforeBox();
-        dialogs_.message(this, title_, qt(model::msg::IncorrectEntry));
+        dialogs_.message(this, title_, Said(words::Id::IncorrectEntry));
         grid.setText(c, r, QString());
     } else {
         completeness = model::RowCompleteness(grid.texts(), r);

@@ -20,6 +20,8 @@
 #include <optional>
 
 #include "app/airfoil_import_dialog.h"
+#include "app/language.h"
+#include "app/translated.h"
 #include "calc/plain_controls.h"
 #include "calc/run.h"
 #include "calc/values.h"
@@ -29,6 +31,7 @@
 #include "view/plan.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -56,10 +59,13 @@ class PanelGridWidget;
 class PlanImage;
 
 class MainWindow final : public QMainWindow, private calc::RunControls, private files::OpenTarget {
+    Q_OBJECT
+
 public:
     // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
     // a missing catalogue's message comes up through `dialogs` before the window is shown. The recent
-    // models are kept in `settings`; without it, for this run only.
+    // models and the language chosen are kept in `settings`; without it, for this run only. The
+    // window starts in that language, installed for the whole program.
     MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs,
                QSettings* settings = nullptr);
     ~MainWindow() override;
@@ -84,10 +90,15 @@ public:
     bool hasChanges() const;
     // The recent models, newest first.
     QStringList recentModels() const;
+    // "Langue / Language": the choice, kept in the settings, and the language installed at once.
+    LanguageChoice languageChoice() const { return languageChoice_; }
+    void chooseLanguage(LanguageChoice choice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text again in it, the results and the report computed again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Where "1er Vol" and Open put the CG slider: a static margin of 7 % of the mean chord.
@@ -98,6 +109,18 @@ private:
     void setTabOrder();
     void nameForScreenReaders();  // accessible_names.cpp
     void formCreate();
+
+    // The window's language (main_window_language.cpp).
+    static void keep(QObject* object, Shown kind, const char* source) {
+        Translate(object, kind, staticMetaObject.className(), source);
+    }
+    void buildLanguageMenu(QMenu& menu);
+    void showLanguage();
+    void showVAngleRange(bool recolour);
+    void showStartUpResultTexts();
+    void showProfileHeaders();
+    void showGridTitles();
+    QString legendLine(const std::string& line) const;
 
     // Runs a handler; an error that ends it is shown in the error box and the window goes on.
     void handle(const std::function<void()>& handler);
@@ -169,6 +192,7 @@ private:
     void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
 
     // calc::RunControls
+    words::Language language() const override { return InstalledLanguage(); }
     void beginRun() override;
     std::string distanceText() const override;
     calc::TailType tailType() const override;
@@ -207,6 +231,9 @@ private:
     QSettings* settings_;
     QStringList recent_;  // the list itself when there are no settings
     QMenu* recentMenu_ = nullptr;
+    LanguageChoice languageChoice_;
+    QActionGroup* languageActions_ = nullptr;
+    words::Language shownLanguage_;  // of the texts on screen
 
     model::PanelTable wingPanels_;
     model::PanelTable stabPanels_;

@@ -15,7 +15,7 @@
 namespace app {
 
 void MainWindow::MImportProfilClick() {
-    const QString path = dialogs_.openFileName(this, startDir_, QString::fromUtf8(msg::ImportFilter));
+    const QString path = dialogs_.openFileName(this, startDir_, msg::shown(msg::ImportFilter));
     if (path.isEmpty()) return;
     importAirfoil(path);
 }
@@ -50,7 +50,7 @@ void MainWindow::importAirfoil(const QString& path) {
                     : std::string();
             SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, typed), airfoilImport_.write);
         } catch (const aero::Error& e) {
-            dialogs_.error(this, title_, QString::fromUtf8(e.what()));
+            dialogs_.error(this, title_, ErrorText(e));
             continue;
         }
         entry = typed;

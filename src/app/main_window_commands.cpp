@@ -49,9 +49,7 @@ QString MainWindow::saveFolder(const QString& fallback) const {
 // Results of a model that is no longer on screen: the fields back to their start-up texts, the
 // gauge empty, the report empty and the drawing hidden.
 void MainWindow::blankResults() {
-    EVe->setText(QStringLiteral("Angle Vé"));
-    ETas->setText(QStringLiteral("Vitesse vraie"));
-    EFinesse->setText(QStringLiteral("Finesse"));
+    showStartUpResultTexts();
     setResultText(calc::ResultText::LCdGpc, "-");
     setResultText(calc::ResultText::LcZ, "LcZ");
     PBFinesse->setValue(calc::GaugeMin);
@@ -65,7 +63,7 @@ void MainWindow::Ouvrir1Click() {
     openFolder_ = modelFolder();
     LRepertoire->setText(openFolder_);
     LRepertoire->adjustSize();
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    const QString path = dialogs_.openFileName(this, openFolder_, Said(words::Id::ModelFileFilter));
     // Cancelled, the model typed in stays as it was.
     if (path.isEmpty()) return;
     openModel(path);
@@ -107,8 +105,9 @@ void MainWindow::MenuEnregistrerClick() { saveModel(); }
 
 bool MainWindow::saveModel() {
     const QString extension = qt(files::DefaultExtension);
-    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), qt(files::DialogFilter), extension,
-                                         modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
+    QString path =
+        dialogs_.saveFileName(this, saveFolder(modelFolder()), Said(words::Id::ModelFileFilter), extension,
+                              modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
     if (path.isEmpty()) return false;
     path = WithDefaultExtension(path, extension);
 
@@ -151,7 +150,7 @@ void MainWindow::MenuNouveauClick() {
 void MainWindow::MAfFichClick() {
     MemoPlus->show();
     PGraph->show();
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    const QString path = dialogs_.openFileName(this, openFolder_, Said(words::Id::ModelFileFilter));
     if (path.isEmpty()) return;
     const std::vector<std::string> lines = files::ReadShownLines(fsPath(path));
     QStringList text;
@@ -161,7 +160,7 @@ void MainWindow::MAfFichClick() {
 
 void MainWindow::MPolaireClick() {
     if (!fitForTools()) {
-        dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
+        dialogs_.message(this, title_, Said(words::Id::PolarNeedsComputation));
         return;
     }
     if (!polar_) {
@@ -180,13 +179,13 @@ void MainWindow::MPolaireClick() {
 
 void MainWindow::MGabaritClick() {
     if (!fitForTools()) {
-        dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
+        dialogs_.message(this, title_, Said(words::Id::TemplateNeedsComputation));
         return;
     }
     const QString extension = QStringLiteral("pdf");
     // Named after the model's file when there is one.
     QString path = dialogs_.saveFileName(
-        this, saveFolder(startDir_), QStringLiteral("Gabarit PDF (*.pdf)"), extension,
+        this, saveFolder(startDir_), tr("Gabarit PDF (*.pdf)"), extension,
         modelFile_.isEmpty() ? QString()
                              : QFileInfo(modelFile_).completeBaseName() + QLatin1Char('.') + extension);
     if (path.isEmpty()) return;

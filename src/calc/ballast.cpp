@@ -9,31 +9,33 @@ namespace calc {
 
 namespace {
 
-Ballast refused(std::string_view message) { return {std::nullopt, std::nullopt, std::string(message), {}}; }
+Ballast refused(std::string message) { return {std::nullopt, std::nullopt, std::move(message), {}}; }
 
 }  // namespace
 
 Ballast ComputeBallast(std::string_view measuredText, std::string_view placeText, std::string_view massText,
-                       std::optional<double> targetMm) {
-    if (!targetMm) return refused(msg::BallastNoTarget);
+                       std::optional<double> targetMm, words::Language language) {
+    const auto said = [language](words::Id id) { return std::string(words::Pattern(id, language)); };
+    if (!targetMm) return refused(said(words::Id::BallastNoTarget));
     const std::optional<double> measured = model::ToolNumber(measuredText);
-    if (!measured) return refused(msg::BallastMeasured);
+    if (!measured) return refused(said(words::Id::BallastMeasured));
     const std::optional<double> place = model::ToolNumber(placeText);
-    if (!place) return refused(msg::BallastPlace);
+    if (!place) return refused(said(words::Id::BallastPlace));
     const std::optional<double> mass = model::StrictNumber(massText);
-    if (!mass || *mass <= 0) return refused(msg::BallastMass);
-    if (*place == *targetMm) return refused(msg::BallastAtTarget);
+    if (!mass || *mass <= 0) return refused(said(words::Id::BallastMass));
+    if (*place == *targetMm) return refused(said(words::Id::BallastAtTarget));
     try {
         const aero::Real grams =
             aero::Real(*mass) * (aero::Real(*measured) - *targetMm) / (aero::Real(*targetMm) - *place);
         // Lead can only be added: a negative result is lead that would have to come off.
         if (grams.value() < 0)
-            return refused(aero::withQuote(msg::BallastWrongSide, model::FormatGeneral(-grams.value(), 3)));
+            return refused(aero::Quoting(words::Id::BallastWrongSide, model::FormatGeneral(-grams.value(), 3))
+                               .text(language));
         Ballast b{grams.value() + 0.0, (aero::Real(*mass) + grams).value(), {}, {}};
-        if (grams.value() > *mass) b.warning = msg::BallastHeavierThanModel;
+        if (grams.value() > *mass) b.warning = said(words::Id::BallastHeavierThanModel);
         return b;
     } catch (const aero::Error& error) {
-        return refused(error.what());
+        return refused(error.text(language));
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-FlyingWingOutcome refused(std::string_view message) { return {std::nullopt, std::string(message)}; }
+FlyingWingOutcome refused(const aero::Error& why, words::Language language) {
+    return {std::nullopt, why.text(language)};
+}
 
 bool allFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -94,28 +96,33 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
     return s;
 }
 
-FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
-    if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
+FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs,
+                                    words::Language language) {
+    using words::Id;
+    const auto refuse = [language](Id id) { return refused(aero::Error(id), language); };
+    if (wing.count() < 1) return refuse(Id::FlyingWingNoPanel);
     if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
-        return refused(aero::withText(msg::FlyingWingNegativeChord, std::to_string(panel)));
+        return refused(aero::Error(Id::FlyingWingNegativeChord, {std::to_string(panel)}), language);
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
-    if (!shape) return refused(msg::FlyingWingShape);
+    if (!shape) return refuse(Id::FlyingWingShape);
 
     const std::optional<double> margin = model::ToolNumber(inputs.marginText);
-    if (!margin) return refused(msg::FlyingWingMarginNotNumber);
+    if (!margin) return refuse(Id::FlyingWingMarginNotNumber);
     const std::optional<double> lift = model::ToolNumber(inputs.liftText);
-    if (!lift) return refused(msg::FlyingWingLiftNotNumber);
+    if (!lift) return refuse(Id::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
         return refused(
-            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]));
+            aero::Quoting(Id::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]),
+            language);
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
         return refused(
-            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]));
+            aero::Quoting(Id::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]),
+            language);
 
-    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
-    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
+    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refuse(Id::FlyingWingMarginRange);
+    if (!(*lift >= 0 && *lift <= root->czMax)) return refuse(Id::FlyingWingLiftRange);
 
     FlyingWing w;
     w.shape = *shape;
@@ -137,7 +144,7 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     }
     if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
         (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
-        return refused(msg::FlyingWingShape);
+        return refuse(Id::FlyingWingShape);
     return {w, {}};
 }
 

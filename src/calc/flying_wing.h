@@ -103,7 +103,9 @@ struct FlyingWingOutcome {
 };
 
 // Texts: σ and CL under the strict grammar, the airfoils' numbers as the computation reads them.
-FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs);
+// The message is in `language`.
+FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs,
+                                    words::Language language = words::Language::French);
 
 // K1 of Panknin's formula for taper lambda.
 double PankninK1(double taper);

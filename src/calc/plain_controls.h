@@ -22,7 +22,9 @@ struct PlainControls final : RunControls {
     model::ProfileRecord profile = model::BuiltInProfile();
 
     // Indexed by ResultText.
-    std::array<std::string, 5> texts = {"LcZ", "-", "Angle Vé", "Vitesse vraie", "Finesse"};
+    std::array<std::string, 5> texts = {"LcZ", "-", std::string(words::French(words::Id::StartDihedral)),
+                                        std::string(words::French(words::Id::StartSpeed)),
+                                        std::string(words::French(words::Id::StartGlideRatio))};
     int gauge = 0;
     std::vector<std::string> report = {"MemoPlus"};
     // The controls that the first run enables and shows.

@@ -87,7 +87,7 @@ private:
 };
 
 // The neutral-point legend, the same at every drawing.
-inline constexpr std::string_view FoyerLegend = "   _ __ _ __Foyer général _ __ _ __ _ __";
+inline constexpr std::string_view FoyerLegend = words::French(words::Id::NeutralPointLegend);
 
 // The CG legend line for a drawing.
 std::string CgLegend(double CgPct, double CgMm);

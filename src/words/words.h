@@ -89,6 +89,19 @@ enum class Id {
     ReportTail,
     ReportReynolds,
     ReportSensitivity,
+    // The window's own texts that the core holds: grid titles, start-up texts, the neutral-point
+    // legend, the airfoil list before a choice, the model files' filter.
+    GridPanel,
+    GridSpan,
+    GridRootChord,
+    GridTipChord,
+    GridSweep,
+    StartDihedral,
+    StartSpeed,
+    StartGlideRatio,
+    NeutralPointLegend,
+    ProfileChoice,
+    ModelFileFilter,
     Count
 };
 
@@ -114,10 +127,13 @@ inline constexpr Wording Table[] = {
     {Id::NotARegularFile, "Erreur de lecture : %s n'est pas un fichier ordinaire",
      "Read error: %s is not a regular file"},
     {Id::FileTooLarge, "Fichier trop grand : %s (plus de %s Mo)", "File too large: %s (more than %s MB)"},
-    {Id::FileTooLargeKilobytes, "Fichier trop grand : %s (plus de %s Ko)", "File too large: %s (more than %s KB)"},
-    {Id::TooManyLines, "Fichier trop long : %s (plus de 10000 lignes)", "File too long: %s (more than 10000 lines)"},
+    {Id::FileTooLargeKilobytes, "Fichier trop grand : %s (plus de %s Ko)",
+     "File too large: %s (more than %s KB)"},
+    {Id::TooManyLines, "Fichier trop long : %s (plus de 10000 lignes)",
+     "File too long: %s (more than 10000 lines)"},
     {Id::NotInCodePage,
-     "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères Windows-1252",
+     "Le caractère « %s » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères "
+     "Windows-1252",
      "The character “%s” cannot be saved: it does not exist in the Windows-1252 character set"},
     {Id::EndsBeforeStab, "Le fichier « %s » se termine avant sa ligne « Stab » : le modèle est incomplet",
      "The file “%s” ends before its “Stab” line: the model is incomplete"},
@@ -158,11 +174,13 @@ inline constexpr Wording Table[] = {
      "l'autre côté du C.G. visé",
      "%s g of ballast would have to come off at that place, and ballast cannot come off: place the ballast "
      "on the other side of the target CG"},
-    {Id::BallastHeavierThanModel, "Ce lest pèse plus que le planeur lui-même : placez-le plus loin du C.G. visé",
+    {Id::BallastHeavierThanModel,
+     "Ce lest pèse plus que le planeur lui-même : placez-le plus loin du C.G. visé",
      "This ballast weighs more than the glider itself: place it further from the target CG"},
     {Id::FlyingWingNoPanel, "Aile volante : il faut au moins un panneau d'aile (validez l'aile avec OK)",
      "Flying wing: at least one wing panel is needed (confirm the wing with OK)"},
-    {Id::FlyingWingShape, "Aile volante : la forme de l'aile ne se calcule pas (cordes ou envergures impossibles)",
+    {Id::FlyingWingShape,
+     "Aile volante : la forme de l'aile ne se calcule pas (cordes ou envergures impossibles)",
      "Flying wing: the wing's shape cannot be computed (impossible chords or spans)"},
     {Id::FlyingWingMarginNotNumber,
      "Aile volante : la marge statique n'est pas un nombre (fraction de la corde moyenne, 0.05 par exemple)",
@@ -182,7 +200,8 @@ inline constexpr Wording Table[] = {
      "Aile volante : panneau %s : une corde négative ne fait pas une aile (cordes d'emplanture et de "
      "saumon positives ou nulles)",
      "Flying wing: panel %s: a negative chord makes no wing (root and tip chords positive or zero)"},
-    {Id::FlyingWingWashoutNotApplicable, "sans objet (flèche inférieure à 5° : l'équilibre vient du Cm0 du profil)",
+    {Id::FlyingWingWashoutNotApplicable,
+     "sans objet (flèche inférieure à 5° : l'équilibre vient du Cm0 du profil)",
      "not applicable (sweep below 5°: the trim comes from the airfoil's Cm0)"},
     {Id::FlyingWingAirfoilTrims, "le Cm0 du profil suffit", "the airfoil's Cm0 is enough"},
     {Id::FlyingWingAirfoilCannotTrim,
@@ -206,6 +225,18 @@ inline constexpr Wording Table[] = {
     {Id::ReportTail, "cZ stab: %s   Portance Stab: %s N", "Tail CL: %s   Tail lift: %s N"},
     {Id::ReportReynolds, "Nbre Reynold Moy = %s", "Mean Reynolds number = %s"},
     {Id::ReportSensitivity, "Sensibilité = %s dCz / °Vé", "Sensitivity = %s dCL / ° decalage"},
+    {Id::GridPanel, "Panneau", "Panel"},
+    {Id::GridSpan, "Long.", "Span"},
+    {Id::GridRootChord, "Corde E", "Root ch."},
+    {Id::GridTipChord, "Corde S", "Tip ch."},
+    {Id::GridSweep, "Flèche", "Sweep"},
+    {Id::StartDihedral, "Angle Vé", "Decalage"},
+    {Id::StartSpeed, "Vitesse vraie", "True airspeed"},
+    {Id::StartGlideRatio, "Finesse", "Glide ratio"},
+    {Id::NeutralPointLegend, "   _ __ _ __Foyer général _ __ _ __ _ __",
+     "   _ __ _ __Neutral point _ __ _ __ _ __"},
+    {Id::ProfileChoice, "Choix du Profil", "Choose an airfoil"},
+    {Id::ModelFileFilter, "Données du modèle (*.ail)", "Model data (*.ail)"},
 };
 
 constexpr bool InIdOrder() {

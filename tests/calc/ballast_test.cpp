@@ -54,4 +54,23 @@ TEST(Ballast, GramsAndTotalMassOrTheReasonWhyNot) {
     }
 }
 
+// The window shows the messages in its language: the same refusals, the same numbers.
+TEST(Ballast, MessagesInEnglish) {
+    const auto english = [](const char* measured, const char* place, const char* mass,
+                            std::optional<double> target) {
+        return calc::ComputeBallast(measured, place, mass, target, words::Language::English);
+    };
+    EXPECT_EQ(english("100", "-200", "1000", std::nullopt).message,
+              "No target CG yet: first confirm a wing (OK button)");
+    EXPECT_EQ(
+        english("100", "300", "1000", 90.0).message,
+        "47.6 g of ballast would have to come off at that place, and ballast cannot come off: place the "
+        "ballast on the other side of the target CG");
+    EXPECT_EQ(english("100", "89", "1000", 90.0).warning,
+              "This ballast weighs more than the glider itself: place it further from the target CG");
+    EXPECT_EQ(english("1e308", "-1e-300", "1e308", 1e-300).message, "Floating-point overflow");
+    EXPECT_EQ(*english("100", "-200", "1000", 90.0).grams,
+              *calc::ComputeBallast("100", "-200", "1000", 90.0).grams);
+}
+
 }  // namespace

@@ -96,6 +96,15 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
 }
 
+// The reasons come in the inputs' language, as the window's polar shows them.
+TEST_F(ExampleGlider, ReasonsInTheInputsLanguage) {
+    inputs.mass = "x";
+    inputs.textLanguage = words::Language::English;
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+    EXPECT_EQ(polar.skipped, 111);
+    EXPECT_EQ(polar.skipReasons, std::vector<std::string>{"'x' is not a valid floating-point value"});
+}
+
 // The polar runs each position without texts and report. Whatever the inputs, that must give what
 // the whole run gives: the same values, the same writes, the same failures with the same messages.
 struct PolarCase {
