@@ -81,7 +81,7 @@ QList<QWidget*> focusable(QWidget& root) {
     return out;
 }
 
-// The letters after '&' in a menu's items, each distinct, one per item.
+// The letters after '&' in a menu's items, each distinct, one per item; the same in its submenus.
 void checkAccessLetters(QMenu& menu) {
     std::set<QChar> letters;
     for (QAction* action : menu.actions()) {
@@ -90,6 +90,7 @@ void checkAccessLetters(QMenu& menu) {
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
         QVERIFY2(letters.insert(text.at(amp + 1).toLower()).second, qPrintable(text));
+        if (action->menu()) checkAccessLetters(*action->menu());
     }
 }
 
@@ -103,8 +104,15 @@ private slots:
 
     // Keyboard --------------------------------------------------------------------------------
 
+    void everyMenuAndItemHasAnAccessLetter_data() {
+        QTest::addColumn<app::LanguageChoice>("language");
+        QTest::newRow("French") << app::LanguageChoice::French;
+        QTest::newRow("English") << app::LanguageChoice::English;
+    }
     void everyMenuAndItemHasAnAccessLetter() {
+        QFETCH(app::LanguageChoice, language);
         Window w;
+        w.window().chooseLanguage(language);
         std::set<QChar> menus;
         for (QAction* top : w.window().menuBar()->actions()) {
             const QString text = top->text();

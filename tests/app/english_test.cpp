@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLegend>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
-#include <set>
 
 #include "app/about_box.h"
 #include "app/artwork.h"
@@ -188,18 +186,6 @@ QStringList reportOf(Window& w) {
     return w.find<QPlainTextEdit>("MemoPlus")->toPlainText().split(QLatin1Char('\n'));
 }
 
-// The letters after '&' in a menu's items, each distinct, one per item.
-void checkAccessLetters(QMenu& menu) {
-    std::set<QChar> letters;
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) continue;
-        const QString text = action->text();
-        const qsizetype amp = text.indexOf(QLatin1Char('&'));
-        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
-        QVERIFY2(letters.insert(text.at(amp + 1).toLower()).second, qPrintable(text));
-    }
-}
-
 // Shows the tools that open windows of their own, over the worked example.
 void openEveryTool(Window& w) {
     w.enterWorkedExample();
@@ -286,20 +272,6 @@ private slots:
         const Languages shown = languagesShown(words::Language::English);
         QVERIFY2(shown.wrong.isEmpty(), qPrintable(shown.wrong.join(QLatin1Char('\n'))));
         QVERIFY2(shown.own > 40, qPrintable(QString::number(shown.own)));
-    }
-
-    void everyMenuHasDistinctAccessLettersInEnglish() {
-        Window w;
-        std::set<QChar> menus;
-        for (QAction* top : w.window().menuBar()->actions()) {
-            const QString text = top->text();
-            QVERIFY2(text.indexOf(QLatin1Char('&')) >= 0, qPrintable(text));
-            QVERIFY2(menus.insert(text.at(text.indexOf(QLatin1Char('&')) + 1).toLower()).second,
-                     qPrintable(text));
-            checkAccessLetters(*top->menu());
-        }
-        checkAccessLetters(*w.find<QMenu>("MLangue"));
-        checkAccessLetters(*w.find<QMenu>("MRecents"));
     }
 
     void messagesInEnglish() {
