@@ -103,6 +103,7 @@ void BallastDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate(this);
         refresh();
+        GrowToTexts(this);
     }
     QDialog::changeEvent(event);
 }

@@ -193,6 +193,7 @@ void FlyingWingWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate(this);
         refresh();
+        GrowToTexts(this);
     }
     QWidget::changeEvent(event);
 }

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace app {
 
@@ -101,6 +103,18 @@ void Retranslate(QObject* root) {
             continue;
         Retranslate(child);
     }
+}
+
+void GrowToTexts(QWidget* window) {
+    QLayout* layout = window->layout();
+    if (!layout) return;
+    layout->activate();
+    // Word-wrapped texts take the height their width leaves them.
+    const QSize hint = layout->totalSizeHint();
+    const int width = std::max(window->width(), layout->totalMinimumSize().width());
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : hint.height();
+    if (width > window->width() || height > window->height())
+        window->resize(width, std::max(height, window->height()));
 }
 
 }  // namespace app

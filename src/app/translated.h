@@ -11,6 +11,7 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 namespace app {
 
@@ -25,6 +26,9 @@ void Translate(QObject* object, Shown kind, const char* context, const char* sou
 // Every kept text of `root` and of the objects below it, translated again. Other windows below it
 // (tool windows, the about box) are left to do their own; its menus are done.
 void Retranslate(QObject* root);
+
+// A window laid out for the texts of one language, grown (never shrunk) to hold another's whole.
+void GrowToTexts(QWidget* window);
 
 // The text Translate shows.
 inline QString Translated(const char* context, const char* source) {

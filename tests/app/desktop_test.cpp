@@ -24,6 +24,7 @@
 #include "aero/error.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
+#include "app/language.h"
 #include "app/paint.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
@@ -100,7 +101,8 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(app::LoadFrenchTranslation(*QCoreApplication::instance())); }
+    // As the program starts in the C locale: in French, Qt's own dialogs too.
+    void initTestCase() { QVERIFY(app::InstallLanguage(app::SystemLanguage())); }
 
     // Keyboard --------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLegend>
 #include <QMenu>
 #include <QMessageBox>
@@ -201,6 +202,24 @@ void openEveryTool(Window& w) {
         QVERIFY(tool && tool->isVisible());
 }
 
+// The tool windows laid out in one language hold the texts of another whole.
+QStringList toolsTooSmall(Window& w) {
+    QStringList small;
+    for (QWidget* tool : {static_cast<QWidget*>(w.window().findChild<app::BallastDialog*>()),
+                          static_cast<QWidget*>(w.window().findChild<app::FlyingWingWindow*>())}) {
+        QLayout* layout = tool->layout();
+        const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(tool->width())
+                                                       : layout->totalSizeHint().height();
+        if (tool->height() < needed || tool->width() < layout->totalMinimumSize().width())
+            small << QStringLiteral("%1: %2 x %3 for %4 high")
+                         .arg(tool->objectName())
+                         .arg(tool->width())
+                         .arg(tool->height())
+                         .arg(needed);
+    }
+    return small;
+}
+
 // What Qt's own dialogs say: the file dialogs' buttons, and the question before a file is replaced.
 struct QtDialogTexts {
     QString save, cancel, open, question;
@@ -328,6 +347,9 @@ private slots:
         QCOMPARE(w.text("EVe"), QStringLiteral("Decalage: 1.5 °"));
         QCOMPARE(w.text("ETas"), QStringLiteral("Speed [TAS]: 29.4 km/h"));
         QCOMPARE(w.text("EFinesse"), QStringLiteral("Wing glide ratio: 15.6"));
+        // The picture of the whole window, for the README when asked for.
+        if (const QByteArray path = qgetenv("TARVIK_SCREENSHOT"); !path.isEmpty())
+            QVERIFY(w.window().grab().save(QString::fromLocal8Bit(path)));
         w.trigger("MDetails");
         const QStringList report = reportOf(w);
         QCOMPARE(report.size(), 19);
@@ -361,6 +383,11 @@ private slots:
         QCOMPARE(said.open, QStringLiteral("Ouvrir"));
         QVERIFY2(said.question.contains(QStringLiteral("existe déjà")), qPrintable(said.question));
         QCOMPARE(said.answers, (QStringList{QStringLiteral("Non"), QStringLiteral("Oui")}));
+        // And back: no French of Qt's left behind.
+        w.window().chooseLanguage(app::LanguageChoice::English);
+        said = qtDialogTexts();
+        QCOMPARE(said.open, QStringLiteral("Open"));
+        QCOMPARE(said.answers, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
     }
 
     // "Langue / Language" with every window of the program open: each text is in the language chosen
@@ -383,6 +410,8 @@ private slots:
         QVERIFY2(shown.wrong.isEmpty(), qPrintable(shown.wrong.join(QLatin1Char('\n'))));
         QVERIFY2(shown.own > 80, qPrintable(QString::number(shown.own)));
         QCOMPARE(reportOf(w)[5], QStringLiteral("Centre de Gravité: 41 %  ==> 91.4 mm"));
+        QStringList small = toolsTooSmall(w);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
         QCOMPARE(w.find<QMenu>("Fichie1")->title(), QStringLiteral("&Fichier"));
 
         w.find<QAction>("MLangueSysteme")->trigger();
@@ -392,6 +421,8 @@ private slots:
         QVERIFY2(shown.wrong.isEmpty(), qPrintable(shown.wrong.join(QLatin1Char('\n'))));
         QVERIFY2(shown.own > 80, qPrintable(QString::number(shown.own)));
         QCOMPARE(w.text("ETas"), englishSpeed);
+        small = toolsTooSmall(w);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
     }
 
     // Before any computation the window shows its start-up texts, and those change language too.
