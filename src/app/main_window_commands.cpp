@@ -190,10 +190,10 @@ void MainWindow::MGabaritClick() {
                              : QFileInfo(modelFile_).completeBaseName() + QLatin1Char('.') + extension);
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
-    const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     print::WriteTemplatePdf(fsPath(path),
                             view::MakeTemplate(wingPanels_, stabPanels_, results_, str(E_BaBa->text()),
-                                               str(ENomPlaneur->text()), str(today)));
+                                               str(ENomPlaneur->text()), str(today), language()));
 }
 
 void MainWindow::MLestClick() {

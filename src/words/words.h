@@ -108,6 +108,11 @@ enum class Id {
     NeutralPointLegend,
     ProfileChoice,
     ModelFileFilter,
+    // The 1:1 template's page texts.
+    TemplatePageLabel,
+    TemplateScaleBar,
+    TemplateCgLabel,
+    TemplateNeutralPointLabel,
     Count
 };
 
@@ -244,12 +249,14 @@ inline constexpr Wording Table[] = {
     {Id::AirfoilUpperShort,
      "L'extrados s'arrête %s % de la corde avant l'intrados : le bord de fuite est mal défini, alpha0 et cm0 "
      "en dépendent davantage",
-     "The upper surface ends %s % of the chord before the lower one: the trailing edge is ill-defined, alpha0 "
+     "The upper surface ends %s % of the chord before the lower one: the trailing edge is ill-defined, "
+     "alpha0 "
      "and Cm0 depend on it more"},
     {Id::AirfoilLowerShort,
      "L'intrados s'arrête %s % de la corde avant l'extrados : le bord de fuite est mal défini, alpha0 et cm0 "
      "en dépendent davantage",
-     "The lower surface ends %s % of the chord before the upper one: the trailing edge is ill-defined, alpha0 "
+     "The lower surface ends %s % of the chord before the upper one: the trailing edge is ill-defined, "
+     "alpha0 "
      "and Cm0 depend on it more"},
     {Id::GridPanel, "Panneau", "Panel"},
     {Id::GridSpan, "Long.", "Span"},
@@ -263,6 +270,12 @@ inline constexpr Wording Table[] = {
      "   _ __ _ __Neutral point _ __ _ __ _ __"},
     {Id::ProfileChoice, "Choix du Profil", "Choose an airfoil"},
     {Id::ModelFileFilter, "Données du modèle (*.ail)", "Model data (*.ail)"},
+    // page number, page count, column, row
+    {Id::TemplatePageLabel, "Page %s / %s (colonne %s, ligne %s)", "Page %s / %s (column %s, row %s)"},
+    {Id::TemplateScaleBar, "100 mm (imprimer à 100 %, sans ajustement)",
+     "100 mm (print at 100 %, no fitting)"},
+    {Id::TemplateCgLabel, "C.G. : %s mm du B.A.", "CG: %s mm behind the LE"},
+    {Id::TemplateNeutralPointLabel, "Foyer : %s mm du B.A.", "Neutral point: %s mm behind the LE"},
 };
 
 constexpr bool InIdOrder() {
