@@ -97,9 +97,10 @@ void MainWindow::showLanguage() {
 }
 
 void MainWindow::showStartUpResultTexts() {
-    EVe->setText(Said(words::Id::StartDihedral));
-    ETas->setText(Said(words::Id::StartSpeed));
-    EFinesse->setText(Said(words::Id::StartGlideRatio));
+    for (auto [field, control] :
+         {std::pair{calc::ResultText::EVe, EVe}, std::pair{calc::ResultText::ETas, ETas},
+          std::pair{calc::ResultText::EFinesse, EFinesse}})
+        control->setText(qt(calc::StartUpText(field, language())));
 }
 
 void MainWindow::showProfileHeaders() {

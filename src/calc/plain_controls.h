@@ -11,6 +11,10 @@
 
 namespace calc {
 
+// What a result field shows before any computation, and again once its model is set aside: its name,
+// "-", or a word in `language`.
+std::string StartUpText(ResultText field, words::Language language = words::Language::French);
+
 struct PlainControls final : RunControls {
     std::string gliderNameText = "?";
     std::string mass = "100";
@@ -22,9 +26,9 @@ struct PlainControls final : RunControls {
     model::ProfileRecord profile = model::BuiltInProfile();
 
     // Indexed by ResultText.
-    std::array<std::string, 5> texts = {"LcZ", "-", std::string(words::French(words::Id::StartDihedral)),
-                                        std::string(words::French(words::Id::StartSpeed)),
-                                        std::string(words::French(words::Id::StartGlideRatio))};
+    std::array<std::string, 5> texts = {StartUpText(ResultText::LcZ), StartUpText(ResultText::LCdGpc),
+                                        StartUpText(ResultText::EVe), StartUpText(ResultText::ETas),
+                                        StartUpText(ResultText::EFinesse)};
     int gauge = 0;
     std::vector<std::string> report = {"MemoPlus"};
     // The controls that the first run enables and shows.

@@ -13,8 +13,8 @@
 namespace session {
 
 void BlankResultTexts(calc::PlainControls& controls) {
-    const calc::PlainControls startUp;
-    controls.texts = startUp.texts;
+    for (calc::ResultText field : calc::AllResultTexts)
+        controls.texts[static_cast<int>(field)] = calc::StartUpText(field, controls.textLanguage);
     controls.gauge = calc::GaugeMin;
     controls.report.clear();
 }
@@ -87,7 +87,7 @@ void Session::handle(F&& handler) {
         handler();
     } catch (const aero::Error& e) {
         computing_ = false;
-        message = e.what();
+        message = e.text(controls.textLanguage);
         messageIsError = true;
     }
 }
@@ -102,7 +102,7 @@ void Session::typeCell(files::Surface surface, int column, int row, const std::s
     grid.setCell(column, row, text);
     int completeness = 0;
     if (!model::IsNumber(grid.cell(column, row))) {
-        message = model::msg::IncorrectEntry;
+        message = words::Pattern(words::Id::IncorrectEntry, controls.textLanguage);
         grid.setCell(column, row, "");
     } else {
         completeness = model::RowCompleteness(grid, row);
@@ -209,7 +209,7 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
     } catch (const aero::Error& e) {
         if (!attempt.inComputation()) {
             // Not a model: what is on screen stays.
-            message = e.what();
+            message = e.text(controls.textLanguage);
             messageIsError = true;
             return false;
         }
@@ -217,7 +217,7 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
         attempt.blankResults();  // whatever a full update on the part read had shown
         attempt.controls.runControlsEnabled = true;
         *this = std::move(attempt);
-        message = e.what();
+        message = e.text(controls.textLanguage);
         messageIsError = true;
         return true;
     }
@@ -251,7 +251,7 @@ std::optional<calc::Polar> Session::polar() {
     message.clear();
     messageIsError = false;
     if (!computed) {
-        message = calc::msg::PolarNeedsComputation;
+        message = words::Pattern(words::Id::PolarNeedsComputation, controls.textLanguage);
         return std::nullopt;
     }
     return calc::ComputePolar(wingPanels, stabPanels, controls);
@@ -259,7 +259,8 @@ std::optional<calc::Polar> Session::polar() {
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
     return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                computed ? std::optional<double>(results.CgMm) : std::nullopt);
+                                computed ? std::optional<double>(results.CgMm) : std::nullopt,
+                                controls.textLanguage);
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,
@@ -269,7 +270,8 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
                                                                           : controls.profile;
     };
     return calc::ComputeFlyingWing(
-        wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)});
+        wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)},
+        controls.textLanguage);
 }
 
 std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {

@@ -32,7 +32,8 @@ inline constexpr int SafeCgPosition = files::OpenCgPosition;
 // The mass Nouveau puts in its field.
 inline constexpr std::string_view NewModelMass = "1000";
 
-// The start-up texts of the result fields, which a model no longer on screen gets back.
+// The start-up texts of the result fields, which a model no longer on screen gets back, in the
+// controls' language.
 void BlankResultTexts(calc::PlainControls& controls);
 
 class Session final : public files::OpenTarget {
@@ -99,7 +100,7 @@ public:
     calc::RunValues values;
     view::Plan plan;  // I_Plan and its legends
     catalogue::ProfileCatalogue catalogue;
-    std::string profileComboText = "Choix du Profil";  // CBProfils
+    std::string profileComboText = std::string(words::French(words::Id::ProfileChoice));  // CBProfils
     std::optional<std::string> missingAirfoil;         // the opened model's, when the catalogue lacks it
     bool vAngleEnabled = false;                        // E_AngleStab
     bool wingOkEnabled = false;                        // BFinA
@@ -108,7 +109,8 @@ public:
     // A computation ran since the model was last blanked: the polar, the template and the ballast
     // need one.
     bool computed = false;
-    // The last event's message, as the window's box shows it; empty when it showed none.
+    // The last event's message, as the window's box shows it, in the controls' language; empty when
+    // it showed none.
     std::string message;
     bool messageIsError = false;
 

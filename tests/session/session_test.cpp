@@ -80,6 +80,26 @@ TEST(Session, AModelWhoseComputationFailsStaysWithItsResultsBlanked) {
     EXPECT_EQ(s.controls.text(calc::ResultText::ETas), "Vitesse vraie");
 }
 
+// In the controls' language: the messages, and the results blanked as the English window's start-up
+// texts.
+TEST(Session, MessagesAndBlankedResultsInTheControlsLanguage) {
+    session::Session s = fresh();
+    s.controls.textLanguage = words::Language::English;
+    std::string bad(Exemple);
+    bad.replace(bad.find("1000"), 4, "abc");
+    EXPECT_TRUE(s.openModel(bad, "Bad.ail"));
+    EXPECT_EQ(s.message, "'abc' is not a valid floating-point value");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
+    EXPECT_EQ(s.controls.text(calc::ResultText::ETas), "True airspeed");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EFinesse), "Glide ratio");
+    EXPECT_EQ(s.controls.text(calc::ResultText::LCdGpc), "-");
+    EXPECT_FALSE(s.polar());
+    EXPECT_EQ(s.message, "The polar starts from the computed model: first confirm a wing (OK button)");
+    EXPECT_EQ(s.ballast("100", "-200").message, "No target CG yet: first confirm a wing (OK button)");
+    s.typeCell(Surface::Wing, 1, 1, "x");
+    EXPECT_EQ(s.message, "Incorrect entry");
+}
+
 TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     session::Session s = fresh();
     s.openModel(Exemple, "Exemple.ail");
