@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/grid_entry.h"
@@ -96,6 +98,90 @@ TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     EXPECT_FALSE(s.computed);
     EXPECT_EQ(s.polar(), std::nullopt);
     EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+}
+
+TEST(Session, KeysWhoseReleaseIsNotCheckedLeaveTheCellAndOkAsTheyAre) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    struct Case {
+        int virtualKey;
+        const char* cell;
+        bool refused;
+    };
+    // Backspace, Delete, the keypad's minus: unchecked; the main keyboard's minus (189) and a letter are.
+    for (const Case& c : {Case{8, "", false}, Case{46, "", false}, Case{109, "-", false}, Case{189, "-", true},
+                          Case{65, "1a", true}}) {
+        s.wingGrid.setCell(4, 1, c.cell);
+        s.releaseKeyInCell(Surface::Wing, 4, 1, c.virtualKey);
+        EXPECT_EQ(s.message.empty(), !c.refused) << c.virtualKey;
+        EXPECT_EQ(s.wingGrid.cell(4, 1), c.refused ? "" : c.cell) << c.virtualKey;
+        EXPECT_EQ(s.wingOkEnabled, !c.refused) << c.virtualKey;  // complete until a check says otherwise
+        typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    }
+}
+
+TEST(Session, NewModelKeepsTheOkButtonsAndStopsWhereItsRecomputeFails) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    typeRow(s, Surface::Stab, 1, {"300", "120", "90", "20"});
+    s.pressOk(Surface::Wing);
+    s.newModel();
+    EXPECT_TRUE(s.wingOkEnabled);  // clearing a model leaves them as the last check did
+    EXPECT_TRUE(s.stabOkEnabled);
+    EXPECT_FALSE(s.controls.runControlsEnabled);
+
+    s.pressOk(Surface::Wing);
+    s.moveCgSlider(3);
+    s.typeDistance("x");  // no number: nothing recomputes
+    const std::uint64_t runs = s.runs;
+    s.newModel();
+    // The slider's recompute on the emptied model fails on the distance: New ends there.
+    EXPECT_EQ(s.message, "'x' n'est pas une valeur en virgule flottante correcte");
+    EXPECT_EQ(s.runs, runs + 1);
+    EXPECT_TRUE(s.controls.runControlsEnabled);
+    EXPECT_TRUE(s.computed);
+}
+
+TEST(Session, ToolsRefuseAComputationWithoutAWingPanel) {
+    session::Session s = fresh();
+    s.clickTailType(calc::TailType::V);  // a full update on empty tables
+    ASSERT_TRUE(s.computed);
+    EXPECT_EQ(s.polar(), std::nullopt);
+    EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+    EXPECT_EQ(s.ballast("100", "0").grams, std::nullopt);
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    EXPECT_NE(s.polar(), std::nullopt);
+    EXPECT_NE(s.ballast("100", "0").grams, std::nullopt);
+}
+
+TEST(Session, DetailsComputeWithoutDrawing) {
+    session::Session s = fresh();
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const std::uint64_t drawn = s.recomputes, runs = s.runs;
+    s.showDetails();
+    EXPECT_EQ(s.runs, runs + 1);
+    EXPECT_EQ(s.recomputes, drawn);
+    EXPECT_TRUE(s.reportShown && s.profileShown);
+    s.hideDetails();
+    EXPECT_FALSE(s.reportShown || s.profileShown);
+}
+
+TEST(Session, AFileThatIsNoModelLeavesTheWindowsModelCleared) {
+    session::Session s = fresh();
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "session_test_court.ail";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "Court\r\nE205\r\n";
+    }
+    s.openModelFile(file);
+    std::filesystem::remove(file);
+    EXPECT_NE(s.message.find("session_test_court.ail"), std::string::npos);
+    EXPECT_EQ(s.controls.gliderNameText, "Court");
+    EXPECT_EQ(s.wingGrid.cell(1, 1), "");
+    EXPECT_EQ(s.wingPanels.count(), 0);
+    EXPECT_FALSE(s.computed);
+    EXPECT_FALSE(s.drawingShown);
 }
 
 TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
