@@ -37,7 +37,7 @@ void MainWindow::importAirfoil(const QString& path) {
         if (!answer) return;
         entry = *answer;
         const model::ProfileRecord typed = airfoil::TypedEntry(entry);
-        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(catalogue_, typed)) {
+        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(session_.catalogue, typed)) {
             dialogs_.message(this, title_, qt(*refusal));
             continue;
         }
@@ -57,12 +57,7 @@ void MainWindow::importAirfoil(const QString& path) {
         break;
     }
 
-    catalogue_.profiles.push_back(entry);
-    catalogue_.countText = std::to_string(catalogue_.profiles.size());
-    CBProfils->addItem(qt(entry[model::ProfileRecord::Name]));
-    const int index = CBProfils->count() - 1;
-    CBProfils->setCurrentIndex(index);
-    CBProfilsChange(index);
+    act([&] { session_.takeAirfoil(entry); }, [this] { CBProfils->setCurrentIndex(CBProfils->count() - 1); });
 }
 
 }  // namespace app
