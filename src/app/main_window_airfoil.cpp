@@ -27,8 +27,7 @@ void MainWindow::importAirfoil(const QString& path) {
         throw aero::Error(airfoil::msg::TooLarge);
     const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));
 
-    model::ProfileRecord entry{{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
-                                airfoil::RoundedText(imported.values.cm0, 3), ""}};
+    model::ProfileRecord entry = session::ProposedAirfoilEntry(imported);
     // A refused entry, or one the catalogue could not take, comes back to the dialog as the user left
     // it, until it is written or cancelled.
     const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));

@@ -33,6 +33,12 @@ files::ModelTexts ModelTextsOf(const model::PanelGrid& wing, const model::PanelG
     return model;
 }
 
+model::ProfileRecord ProposedAirfoilEntry(const catalogue::airfoil::Imported& imported) {
+    namespace airfoil = catalogue::airfoil;
+    return {{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
+             airfoil::RoundedText(imported.values.cm0, 3), ""}};
+}
+
 Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogue)) {
     model::LabelPanelGrid(wingGrid);
     model::LabelPanelGrid(stabGrid);

@@ -47,6 +47,10 @@ void BlankResultTexts(calc::PlainControls& controls);
 files::ModelTexts ModelTextsOf(const model::PanelGrid& wing, const model::PanelGrid& stab,
                                const calc::PlainControls& controls);
 
+// What the import proposes for an airfoil read from its ".dat" file: its name as the catalogue can
+// hold it, alpha0 to 0.01°, cm0 to 0.001, the cZ max left to the user, who reads it on a polar.
+model::ProfileRecord ProposedAirfoilEntry(const catalogue::airfoil::Imported& imported);
+
 class Session final : public files::OpenTarget {
 public:
     // The state after start-up with this catalogue: labelled empty grids, the catalogue's current airfoil.

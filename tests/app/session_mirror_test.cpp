@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../catalogue/naca.h"
 #include "app/panel_grid.h"
 #include "app/polar_window.h"
 #include "app/texts.h"
@@ -52,7 +53,8 @@ enum class Act {
     Open,  // text: the file's bytes
     Show,  // Afficher on a file of text's bytes
     Polar,
-    Save,  // the saved bytes compared
+    Save,    // the saved bytes compared
+    Import,  // a ".dat" file of text's bytes, given cZ max "1,1"; the catalogue's bytes compared
 };
 
 struct Step {
@@ -103,6 +105,7 @@ std::vector<Sequence> sequences() {
     badMass.replace(badMass.find("1000"), 4, "abc");
     std::string vTail(Exemple);
     vTail.replace(vTail.find("\r\n180\r\n"), 7, "\r\n95\r\n");
+    const std::string naca2412 = testing_airfoil::DatFile(testing_airfoil::Naca(2412), 40, testing_airfoil::Spacing::Cosine, false);
     std::string vTailBadDistance(vTail);
     vTailBadDistance.replace(vTailBadDistance.find("\r\n900\r\n"), 7, "\r\nx\r\n");
     return {
@@ -151,6 +154,9 @@ std::vector<Sequence> sequences() {
           {Act::Append, static_cast<int>(Surface::Wing), 3, 1, "180"}, cell(Surface::Wing, 1, 2, "300"),
           {Act::CtrlEnter, static_cast<int>(Surface::Wing)}, {Act::Details}, {Act::Lift, 40}, {Act::HideDetails},
           {Act::Details}, with(Act::Show, "Court\r\n"), {Act::Cg, 2}, {Act::New}, with(Act::Show, "Après\r\n")}},
+        {"an airfoil imported, picked, and refused the second time",
+         documentedExample() + std::vector<Step>{with(Act::Import, naca2412), {Act::Lift, 30}, {Act::PickNext},
+                                                 with(Act::Import, naca2412), {Act::PickNext}, {Act::PickNext}}},
         {"open: a model, a file that is none, a computation that fails",
          {with(Act::Open, std::string(Exemple)),
           {Act::Save},
@@ -250,6 +256,18 @@ QStringList boxes(const testing_app::FakeDialogs& d, qsizetype messages, qsizety
     for (qsizetype i = messages; i < d.messages.size(); ++i) out << QStringLiteral("message: ") + d.messages[i].text;
     for (qsizetype i = errors; i < d.errors.size(); ++i) out << QStringLiteral("error: ") + d.errors[i].text;
     return out;
+}
+
+void write(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+std::string read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 class Driver {
@@ -364,8 +382,10 @@ public:
                 const int next = list->currentIndex() + 1;
                 list->setFocus();
                 QTest::keyClick(list, Qt::Key_Down);
-                if (next < list->count()) s_.pickProfile(next);
-                note();
+                if (next < list->count()) {  // Down on the last item picks nothing
+                    s_.pickProfile(next);
+                    note();
+                }
                 break;
             }
             case Act::Cg:
@@ -399,11 +419,7 @@ public:
             case Act::Open:
             case Act::Show: {
                 const QString path = QDir(w_.dir()).filePath(QStringLiteral("Voilures/modele.ail"));
-                QFile file(path);
-                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                    file.write(step.text.data(), static_cast<qint64>(step.text.size())) != qint64(step.text.size()))
-                    qFatal("model file");
-                file.close();
+                write(path, step.text);
                 w_.dialogs().openAnswers << path;
                 if (step.act == Act::Open) {
                     w_.trigger("Ouvrir1");
@@ -429,10 +445,35 @@ public:
                 w_.trigger("MenuEnregistrer");
                 const std::optional<std::string> bytes = s_.saveModel();
                 note();
-                QFile file(path);
-                const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                if (!bytes || written != QByteArray::fromStdString(*bytes)) said << QStringLiteral("saved bytes differ");
+                if (!bytes || read(path) != *bytes) said << QStringLiteral("saved bytes differ");
                 QFile::remove(path);
+                break;
+            }
+            case Act::Import: {
+                const QString dat = QDir(w_.dir()).filePath(QStringLiteral("profil.dat"));
+                const QString cataloguePath = QDir(w_.dir()).filePath(QStringLiteral("Profils.cmo"));
+                write(dat, step.text);
+                const std::string before = read(cataloguePath);
+                const auto withCzMax = [](model::ProfileRecord entry) {
+                    entry[model::ProfileRecord::CzMax] = "1,1";
+                    return entry;
+                };
+                // Answered once; asked again after a refusal, cancelled.
+                int asked = 0;
+                w_.window().airfoilImport().dialog = [&](QWidget*, const catalogue::airfoil::Imported&,
+                                                         const model::ProfileRecord& proposal) {
+                    return ++asked == 1 ? std::optional(withCzMax(proposal)) : std::optional<model::ProfileRecord>();
+                };
+                w_.dialogs().openAnswers << dat;
+                w_.trigger("MImportProfil");
+                const std::optional<catalogue::airfoil::Imported> imported = s_.readAirfoil(step.text);
+                note();
+                if (imported) {
+                    const std::optional<std::string> bytes =
+                        s_.addAirfoil(withCzMax(session::ProposedAirfoilEntry(*imported)), before);
+                    note();
+                    if (read(cataloguePath) != bytes.value_or(before)) said << QStringLiteral("catalogue bytes differ");
+                }
                 break;
             }
         }
