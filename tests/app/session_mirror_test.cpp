@@ -14,12 +14,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "../catalogue/naca.h"
 #include "app/panel_grid.h"
+#include "app/plan_image.h"
 #include "app/polar_window.h"
 #include "app/texts.h"
 #include "session/session.h"
@@ -203,6 +205,8 @@ QStringList shown(Window& w) {
     auto* list = w.find<QComboBox>("CBProfils");
     out << QStringLiteral("CBProfils=%1 (%2 items)").arg(list->currentText()).arg(list->count());
     out << QStringLiteral("drawings=%1").arg(w.window().plan().LegendLinesAdded());
+    for (const char* memo : {"MemoLegende", "MemoLegendeFoyer"})
+        out << QStringLiteral("%1=%2").arg(memo, w.find<QPlainTextEdit>(memo)->document()->lastBlock().text());
     return out;
 }
 
@@ -238,6 +242,9 @@ QStringList shown(const session::Session& s, const session::Session& start) {
     for (int c = 0; c < 4; ++c) out << QStringLiteral("SGProfils[%1]=%2").arg(c).arg(qt(k.profile[c]));
     out << QStringLiteral("CBProfils=%1 (%2 items)").arg(qt(s.profileComboText)).arg(s.catalogue.profiles.size());
     out << QStringLiteral("drawings=%1").arg(s.plan.LegendLinesAdded() - start.plan.LegendLinesAdded());
+    for (const auto& [memo, lines] : {std::pair{"MemoLegende", &s.plan.MemoLegende()},
+                                      std::pair{"MemoLegendeFoyer", &s.plan.MemoLegendeFoyer()}})
+        out << QStringLiteral("%1=%2").arg(memo, lines->empty() ? QString() : qt(lines->back()));
     return out;
 }
 
@@ -510,6 +517,8 @@ private slots:
                                                              QStringLiteral("\n  session ") + sessionBoxes.join(QStringLiteral(" | "))));
             const QString diff = differences(shown(w), shown(d.session(), d.start()));
             QVERIFY2(diff.isEmpty(), qPrintable(where + QLatin1Char('\n') + diff));
+            QVERIFY2(w.find<app::PlanImage>("I_Plan")->picture() == d.session().plan.picture(),
+                     qPrintable(where + QStringLiteral(": another drawing")));
         }
     }
 };
