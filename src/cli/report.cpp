@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "aero/error.h"
+#include "calc/run.h"
 #include "cli/airfoil_command.h"
 #include "cli/catalogue_lookup.h"
 #include "cli/flying_wing_command.h"
@@ -137,6 +138,14 @@ std::string TodayText() {
     return std::string(text, std::strftime(text, sizeof text, "%d/%m/%Y", &local));
 }
 
+std::optional<words::Id> ToolRefusal(const Options& options, const HeadlessWindow& window) {
+    if (window.computed && calc::ResultsFitForTools(window.wingPanels, window.results, window.values))
+        return std::nullopt;
+    if (options.polar) return words::Id::PolarNeedsComputation;
+    if (options.templatePath) return words::Id::TemplateNeedsComputation;
+    return std::nullopt;
+}
+
 namespace {
 
 // Output that cannot be written whole ends the command: nothing after it could be trusted.
@@ -182,6 +191,7 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
             err << MessagePrefix(path) << warning << '\n';
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
+        if (const std::optional<words::Id> refusal = ToolRefusal(options, *window)) throw aero::Error(*refusal);
         // Every output made before any is written: a template that fails leaves the SVG file as it was.
         FileBatch batch;
         std::string toStdout;

@@ -77,6 +77,11 @@ std::string JsonError(std::string_view file, std::string_view message, int exitC
 // The version of JsonReport's layout; a key's meaning never changes within one.
 inline constexpr int JsonFormat = 1;
 
+// Why the polar or the template asked for cannot start from the model's results, as the window's tools
+// refuse them (no wing panel, a value that is not finite); nothing when they can. The planform is
+// drawn whatever the results, as in the window.
+std::optional<words::Id> ToolRefusal(const Options& options, const HeadlessWindow& window);
+
 // The speed polar at the sliders as they stand: a header line, then one line a lift-slider position,
 // cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg, numbers that read back to the same double.
 std::string PolarCsv(const calc::Polar& polar);
