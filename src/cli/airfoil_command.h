@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "words/words.h"
+
 namespace cli {
 
 struct AirfoilRequest {
@@ -15,6 +17,7 @@ struct AirfoilRequest {
     bool json = false;
     std::optional<std::string> name;   // instead of the file's own
     std::optional<std::string> addTo;  // a catalogue file, created when missing; needs czMax
+    words::Language language = words::Language::French;  // of every text but the JSON keys
 };
 
 // Text: "name;alpha0;cm0;czmax;" (alpha0 to 0.01°, cm0 to 0.001; without czmax, "name;alpha0;cm0;"),

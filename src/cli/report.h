@@ -66,7 +66,7 @@ std::string JsonReport(const HeadlessWindow& window, std::string_view file,
 std::string JsonCatalogue(const std::optional<std::string>& cataloguePath);
 
 // The warnings about a model: its airfoil missing from the catalogue.
-std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil);
+std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil, words::Language language);
 
 // "tarvik-report: FILE: ": how every message about a file begins on standard error.
 std::string MessagePrefix(std::string_view file);

@@ -78,6 +78,9 @@ enum class Id {
     AirfoilValueMissing,
     AirfoilValueNotANumber,
     AirfoilCzMaxNotPositive,
+    // The report command's PDF writer, a program of its own.
+    TemplateProgramMissing,
+    TemplateProgramFailed,
     // A text that no wording holds: the same in every language.
     Verbatim,
     // Tools.
@@ -85,6 +88,10 @@ enum class Id {
     TemplateTooLarge,
     TemplateNeedsComputation,
     TemplateNotFinite,
+    TemplateCg,
+    TemplateNeutralPoint,
+    TemplatePage,
+    TemplateScale,
     BallastNoTarget,
     BallastMeasured,
     BallastPlace,
@@ -247,6 +254,11 @@ inline constexpr Wording Table[] = {
     {Id::AirfoilValueNotANumber, "%s : « %s » n'est pas un nombre", "%s: “%s” is not a number"},
     // text
     {Id::AirfoilCzMaxNotPositive, "cZ max : « %s » doit être plus grand que 0", "CL max: “%s” must be greater than 0"},
+    // the folders looked in
+    {Id::TemplateProgramMissing, "tarvik-template introuvable (cherché dans %s)",
+     "tarvik-template not found (looked for in %s)"},
+    {Id::TemplateProgramFailed, "tarvik-template s'est arrêté sans écrire le gabarit",
+     "tarvik-template stopped without writing the template"},
     {Id::Verbatim, "%s", "%s"},
     {Id::PolarNeedsComputation, "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)",
      "The polar starts from the computed model: first confirm a wing (OK button)"},
@@ -256,6 +268,11 @@ inline constexpr Wording Table[] = {
      "The template shows the computed CG: first confirm a wing (OK button)"},
     {Id::TemplateNotFinite, "Le gabarit ne peut pas être tracé : une dimension n'est pas un nombre fini",
      "The template cannot be drawn: a dimension is not a finite number"},
+    // distance; page, pages, column, row
+    {Id::TemplateCg, "C.G. : %s mm du B.A.", "CG: %s mm behind the LE"},
+    {Id::TemplateNeutralPoint, "Foyer : %s mm du B.A.", "Neutral point: %s mm behind the LE"},
+    {Id::TemplatePage, "Page %s / %s (colonne %s, ligne %s)", "Page %s / %s (column %s, row %s)"},
+    {Id::TemplateScale, "100 mm (imprimer à 100 %, sans ajustement)", "100 mm (print at 100 %, no fitting to the page)"},
     {Id::BallastNoTarget, "Aucun C.G. visé pour l'instant : validez d'abord une aile (bouton OK)",
      "No target CG yet: first confirm a wing (OK button)"},
     {Id::BallastMeasured, "Entrez le C.G. mesuré sur le planeur, en mm derrière le B.A.",

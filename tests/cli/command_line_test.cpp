@@ -285,7 +285,6 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
     const fs::path airfoil = fs::path(TARVIK_SOURCE_DIR) / "tests/fuzz/corpus/airfoil/naca0012_selig.dat";
     const std::string model = (Examples / Exemple).string();
     const std::string catalogue = (Examples / "Profils.cmo").string();
-    const std::string written = "tarvik-report: Erreur d'écriture : ";
     // The examples have straight wings, which the flying-wing formula refuses.
     const testing_support::TempDir models;
     const fs::path swept =
@@ -328,7 +327,9 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
         const std::string failing = row.failing == std::string("A")   ? a.string()
                                     : row.failing == std::string("B") ? b.string()
                                                                       : row.failing;
-        EXPECT_EQ(r.err, written + failing + "\n");
+        // A file's name comes first; standard output is no file.
+        const bool toFile = failing != "sortie standard";
+        EXPECT_EQ(r.err, "tarvik-report: " + (toFile ? failing + ": " : std::string()) + "Erreur d'écriture : " + failing + "\n");
         EXPECT_EQ(slurp(a), oldA);
         EXPECT_EQ(slurp(b), oldB);
         int files = 0;
