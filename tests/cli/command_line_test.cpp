@@ -289,11 +289,14 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
     const testing_support::TempDir models;
     const fs::path swept =
         models.write("flèche.ail", "Aile\r\nPassePartout\r\n1000\r\n600;250;150;200;\r\nStab\r\n180\r\n900\r\n");
+    std::string longCatalogue;
+    for (int i = 0; i < 12; ++i) longCatalogue += "Profil " + std::to_string(i) + ";-2;-0.05;1.1;\r\n";
     const struct Row {
         const char* what;
         std::vector<std::string> args;  // "A" and "B" stand for the two old files' paths
         rlim_t limit;
         const char* failing;  // the file named by the message: "A", "B" or standard output
+        std::string oldA = "the previous version of A, which must survive\n";
     } rows[] = {
         {"svg file", {"--svg", "A", model}, 1024, "A"},
         {"template file", {"--template", "A", model}, 8192, "A"},
@@ -308,16 +311,22 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
         // Above the length of the message, which goes to a file under the same limit.
         {"airfoil", {"--airfoil", airfoil.string(), "--json"}, 128, "sortie standard"},
         {"flying wing", {"--flying-wing", swept.string()}, 64, "sortie standard"},
+        // A catalogue longer than the limit, which its line takes further; the message still fits.
+        {"airfoil added to a catalogue",
+         {"--airfoil", airfoil.string(), "--czmax", "1", "--add-to", "A"},
+         256,
+         "A",
+         longCatalogue},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const testing_support::TempDir dir;
-        const std::string oldA = "the previous version of A, which must survive\n";
+        const std::string& oldA = row.oldA;
         const std::string oldB = "the previous version of B, which must survive\n";
         const fs::path a = dir.write("plan.svg", oldA);
         const fs::path b = dir.write("gabarit.pdf", oldB);
         Invocation limited{{"--catalogue", catalogue}};
-        if (std::string_view(row.what) == "airfoil") limited.args.clear();
+        if (std::string_view(row.what).starts_with("airfoil")) limited.args.clear();
         for (const std::string& arg : row.args)
             limited.args.push_back(arg == "A" ? a.string() : arg == "B" ? b.string() : arg);
         limited.cwd = dir.path();
