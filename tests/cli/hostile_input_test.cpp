@@ -144,6 +144,24 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
     }
 }
 
+// The bound above is on the program's memory, not the test's: a small program is measured small while
+// the test holds 300 MB, and one that takes 300 MB is measured so.
+TEST(HostileInput, TheMemoryMeasuredIsTheProgramsOwn) {
+    std::vector<char> held(300u << 20, 1);
+    Invocation small{{"0.3"}};
+    small.program = "/bin/sleep";
+    const Outcome sleeping = run(small);
+    EXPECT_EQ(sleeping.code, 0);
+    EXPECT_GT(sleeping.memorySamples, 0);
+    EXPECT_LT(sleeping.maxRssKilobytes, 50 * 1024);
+    Invocation large{{"if=/dev/zero", "of=/dev/null", "bs=300M", "count=1"}};
+    large.program = "/bin/dd";
+    const Outcome reading = run(large);
+    EXPECT_EQ(reading.code, 0) << reading.err;
+    EXPECT_GT(reading.maxRssKilobytes, 290 * 1024);
+    EXPECT_EQ(held[held.size() / 2], 1);
+}
+
 // At the limit a file is read, one byte over it is not: the bound sits where it says.
 TEST(HostileInput, TheModelLimitIs64Kilobytes) {
     const testing_support::TempDir dir;
