@@ -27,7 +27,8 @@ struct AirfoilRequest {
 // ("Selig" or "Lednicer"), "line", the unrounded "alpha0Deg" and "cm0", "czMax" when given,
 // "thickness", "thicknessX", "camber", "camberX", "trailingEdgeGap" (fractions of the chord),
 // "chordAngleDeg", "alpha0AxisDeg", "ignoredLines", "remarks" and "addedTo" when added. A refused file
-// or entry: its message on `err`, exit code 2, nothing written, and with --json the error line.
+// or entry: its message on `err` after the name of the file it is about (the .dat, or the catalogue),
+// exit code 2, nothing written, and with --json the error line. Every text in the request's language.
 int RunAirfoil(const AirfoilRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace cli
