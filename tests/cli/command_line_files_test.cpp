@@ -180,6 +180,37 @@ TEST(CommandLineFiles, NoOutputWritesOverWhatStandardInputReadsNorOverTheAirfoil
     EXPECT_TRUE(slurp(catalogue).ends_with("\r\nNACA 0012;0;0;1;\r\n")) << slurp(catalogue);
 }
 
+// --svg and --template together are written whole or not at all: whichever cannot be written (a full
+// device, a missing folder, a folder), the other file keeps every byte and nothing is left beside it.
+TEST(CommandLineFiles, AnOutputThatFailsLeavesTheOtherAsItWas) {
+    const UserFolder user;
+    fs::create_directory(user.dir.path() / "dossier.pdf");
+    const std::string oldSvg = "old planform\n", oldPdf = "old template\n";
+    const struct {
+        std::string svg, pdf, failing;
+    } cases[] = {
+        {"plan.svg", "/dev/full", "/dev/full"},
+        {"plan.svg", "absent/gabarit.pdf", "absent/gabarit.pdf"},
+        {"plan.svg", "dossier.pdf", "dossier.pdf"},
+        {"/dev/full", "gabarit.pdf", "/dev/full"},
+        {"absent/plan.svg", "gabarit.pdf", "absent/plan.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        user.dir.write("plan.svg", oldSvg);
+        user.dir.write("gabarit.pdf", oldPdf);
+        const Outcome r = user.run({"--svg", c.svg, "--template", c.pdf, "a.ail"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, P + c.failing + ": " + with(words::French(words::Id::FileUnwritable), c.failing) + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(slurp(user.dir.path() / "plan.svg"), oldSvg);
+        EXPECT_EQ(slurp(user.dir.path() / "gabarit.pdf"), oldPdf);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(user.dir.path())) ++files;
+        EXPECT_EQ(files, 6);  // the model, the other model, the catalogue, the folder and the two outputs
+    }
+}
+
 // From any folder, the catalogue is the one the window would read: the folder's own, then the user's
 // working folder that the launcher makes, then the installed copy beside the program. The JSON names
 // it; a model whose airfoil it lacks is said so, in the JSON and on stderr.
