@@ -36,6 +36,13 @@ inline constexpr std::string_view Crossing = French(Id::AirfoilCrossing);
 // What the import tells without refusing. line; count, first line
 inline constexpr std::string_view IgnoredLine = French(Id::AirfoilIgnoredLine);
 inline constexpr std::string_view IgnoredLines = French(Id::AirfoilIgnoredLines);
+inline constexpr std::string_view HeaderLine = French(Id::AirfoilHeaderLine);
+inline constexpr std::string_view HeaderLines = French(Id::AirfoilHeaderLines);
+// the name taken from the file's
+inline constexpr std::string_view NameFromFile = French(Id::AirfoilNameFromFile);
+// percent of the chord
+inline constexpr std::string_view UpperShort = French(Id::AirfoilUpperShort);
+inline constexpr std::string_view LowerShort = French(Id::AirfoilLowerShort);
 // count
 inline constexpr std::string_view UpperFewPoints = French(Id::AirfoilUpperFewPoints);
 inline constexpr std::string_view LowerFewPoints = French(Id::AirfoilLowerFewPoints);
