@@ -87,7 +87,9 @@ int RunAirfoil(const AirfoilRequest& request, std::istream& in, std::ostream& ou
     std::vector<std::string> notes;
     int code = ExitOk;
     try {
-        const airfoil::Imported imported = airfoil::ImportAirfoil(readBytes(request.path, in, language));
+        // A file that names no airfoil is named after itself, as in the window; standard input has no name.
+        const airfoil::Imported imported = airfoil::ImportAirfoil(
+            readBytes(request.path, in, language), request.path == StandardStream ? "" : request.path);
         const model::ProfileRecord entry{{request.name.value_or(airfoil::ProposedName(imported.name)),
                                           airfoil::RoundedText(imported.values.alpha0Deg, 2),
                                           airfoil::RoundedText(imported.values.cm0, 3), request.czMax.value_or("")}};

@@ -219,6 +219,22 @@ TEST_F(AirfoilCommand, RemarksGoToTheErrorStreamOrIntoTheJson) {
     EXPECT_NEAR(member(json.out, "trailingEdgeGap"), 0.00252, 0.00002);  // 2 × 0.00126 of the formulas
 }
 
+// A file that starts with its first point takes its own name, and says so; from standard input there is
+// no name to take, and the line is refused for it.
+TEST_F(AirfoilCommand, AFileWithoutANameLineIsNamedAfterItself) {
+    std::string points = DatFile(Naca(12), 40, Spacing::Cosine, false);
+    points.erase(0, points.find('\n') + 1);
+    const std::string file = dir.write("e387.dat", points).string();
+    const Outcome named = run({file, "1", false, {}, {}});
+    EXPECT_EQ(named.code, 0) << named.err;
+    EXPECT_TRUE(named.out.starts_with("e387;")) << named.out;
+    EXPECT_EQ(named.err, "tarvik-report: " + file +
+                             ": Le fichier ne donne pas de nom au profil : « e387 » est le nom du fichier\n");
+    const Outcome piped = run({"-", "1", false, {}, {}}, points);
+    EXPECT_EQ(piped.code, 2);
+    EXPECT_EQ(piped.err, "tarvik-report: -: Le profil doit avoir un nom\n");
+}
+
 // The line added to a catalogue as the window adds it, or nothing written at all.
 TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
     const std::string catalogueBytes = "Clark Y;-3.5;-0.08;1.2;\r\n\xC9t\xE9;-3;-0.07;1;";  // no last line end

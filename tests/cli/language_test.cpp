@@ -49,6 +49,8 @@ TEST(Language, EveryModeSpeaksEnglishWithTheSameNumbersAndKeys) {
     // Few points, a thick section, a chord turned from the x axis, a note after the outline.
     dir.write("section.dat", DatFile(Naca(4430), 15, Spacing::Cosine, false) + "Drawn by hand\n");
     dir.write("wrong.dat", "Section\n1 0\n0.5 abc\n");
+    const std::string section = DatFile(Naca(2412), 40, Spacing::Cosine, false);
+    dir.write("nameless.dat", section.substr(section.find('\n') + 1));
     dir.write("Profils.cmo", slurp(Examples / "Profils.cmo"));
     dir.write("added.cmo", slurp(Examples / "Profils.cmo"));
     dir.write("taken.cmo", "NACA section;-3;-0.1;1.2;\r\n");
@@ -80,6 +82,7 @@ TEST(Language, EveryModeSpeaksEnglishWithTheSameNumbersAndKeys) {
         {"airfoil added", {"--airfoil", "section.dat", "--czmax", "1.2", "--name", "Fresh", "--add-to", "added.cmo"}},
         {"airfoil already there", {"--airfoil", "section.dat", "--czmax", "1.2", "--add-to", "taken.cmo"}},
         {"airfoil refused", {"--airfoil", "wrong.dat"}},
+        {"airfoil named after its file", {"--airfoil", "nameless.dat"}},
         {"airfoil from an endless stream", {"--airfoil", "-"}, "/dev/zero"},
         {"model from an endless stream", {"-"}, "/dev/zero"},
         {"model too large", {"big.ail"}},
