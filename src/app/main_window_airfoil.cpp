@@ -25,7 +25,7 @@ void MainWindow::importAirfoil(const QString& path) {
     namespace airfoil = catalogue::airfoil;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
         throw aero::Error(airfoil::msg::TooLarge);
-    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));
+    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes), str(path));
 
     model::ProfileRecord entry = session::ProposedAirfoilEntry(imported);
     // A refused entry, or one the catalogue could not take, comes back to the dialog as the user left

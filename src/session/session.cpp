@@ -337,12 +337,13 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
         wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)});
 }
 
-std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {
+std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes,
+                                                                     std::string_view fileName) {
     std::optional<catalogue::airfoil::Imported> imported;
     handle([&] {
         if (datBytes.size() > catalogue::airfoil::MaxFileBytes)
             throw aero::Error(catalogue::airfoil::msg::TooLarge);
-        imported = catalogue::airfoil::ImportAirfoil(datBytes);
+        imported = catalogue::airfoil::ImportAirfoil(datBytes, fileName);
     });
     return imported;
 }

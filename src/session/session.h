@@ -118,7 +118,8 @@ public:
     calc::FlyingWingOutcome flyingWing(std::string_view marginText, std::string_view liftText, int rootIndex,
                                        int tipIndex) const;
     // Outils › Importer un profil…: the airfoil read from a ".dat" file's bytes, or nothing and the message.
-    std::optional<catalogue::airfoil::Imported> readAirfoil(std::string_view datBytes);
+    // A file that names no airfoil takes the name of `fileName`.
+    std::optional<catalogue::airfoil::Imported> readAirfoil(std::string_view datBytes, std::string_view fileName = {});
     // The user's entry added to the catalogue and made current as a pick in the list does; returns
     // the catalogue's new bytes (every earlier byte kept), or nothing and the refusal in `message`.
     std::optional<std::string> addAirfoil(const model::ProfileRecord& entry, std::string_view catalogueBytes);

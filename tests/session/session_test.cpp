@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,6 +194,24 @@ TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
     EXPECT_EQ(s.message, "Le nom « A\\x01 » contient un caractère de contrôle : choisissez un autre nom");
     EXPECT_EQ(s.addAirfoil({{"Mon profil", "-2,5", "-0.06", "1,2"}}, Catalogue),
               std::string(Catalogue) + "Mon profil;-2.5;-0.06;1.2;\r\n");
+}
+
+TEST(Session, AnAirfoilFileWithoutANameTakesTheFileName) {
+    session::Session s = fresh();
+    // A Selig outline of points only: upper surface from the trailing edge, then the lower surface back.
+    std::string points;
+    for (int i = -20; i <= 20; ++i) {
+        const double x = 0.5 + 0.5 * std::cos(3.141592653589793 * std::abs(i) / 20.0);
+        const double y = (i < 0 ? 0.08 : -0.04) * std::sqrt(x) * (1 - x);
+        points += std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+    const auto named = s.readAirfoil(points, "sd7037.dat");
+    ASSERT_TRUE(named) << s.message;
+    EXPECT_EQ(named->name, "sd7037");
+    // Without a file name there is nothing to propose: the user types one.
+    const auto nameless = s.readAirfoil(points);
+    ASSERT_TRUE(nameless) << s.message;
+    EXPECT_EQ(nameless->name, "");
 }
 
 TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
