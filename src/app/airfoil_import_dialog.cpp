@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/platform.h"
 #include "app/texts.h"
 
@@ -19,11 +20,13 @@ QString percentAt(double value, double x) {
     return AirfoilImportDialog::tr("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
 }
 
-// One remark a line.
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
-    return out;
+// One remark a line, in the window's language when each comes with its message.
+QString joined(const catalogue::airfoil::Imported& imported) {
+    const bool said = imported.remarkMessages.size() == imported.remarks.size();
+    QStringList lines;
+    for (std::size_t i = 0; i < imported.remarks.size(); ++i)
+        lines << qt(said ? imported.remarkMessages[i].text(InstalledLanguage()) : imported.remarks[i]);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -50,10 +53,10 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     auto* thickness = new QLabel(percentAt(values.thickness, values.thicknessX), this);
     thickness->setObjectName(QStringLiteral("LEpaisseur"));
     // Why alpha0 differs from a published polar's, which measures from the file's axis.
-    auto* chord = new QLabel(qt(catalogue::airfoil::ChordNote(values)), this);
+    auto* chord = new QLabel(qt(catalogue::airfoil::ChordMessage(values).text(InstalledLanguage())), this);
     chord->setObjectName(QStringLiteral("LCorde"));
     chord->setWordWrap(true);
-    auto* remarks = new QLabel(qt(joined(imported.remarks)), this);
+    auto* remarks = new QLabel(joined(imported), this);
     remarks->setObjectName(QStringLiteral("LRemarques"));
     remarks->setWordWrap(true);
     remarks->setVisible(!imported.remarks.empty());

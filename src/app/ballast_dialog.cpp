@@ -20,11 +20,8 @@ void keep(QObject* object, Shown kind, const char* source) {
     Translate(object, kind, BallastDialog::staticMetaObject.className(), source);
 }
 
-// A form's row title, kept.
 QLabel* rowTitle(QWidget* parent, const char* source) {
-    auto* title = new QLabel(parent);
-    keep(title, Shown::Text, source);
-    return title;
+    return TranslatedLabel(parent, BallastDialog::staticMetaObject.className(), source);
 }
 
 }  // namespace

@@ -49,12 +49,7 @@ QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
 
 void keep(QObject* object, Shown kind, const char* source) { Translate(object, kind, Context, source); }
 
-// A form's row title, kept.
-QLabel* rowTitle(QWidget* parent, const char* source) {
-    auto* title = new QLabel(parent);
-    keep(title, Shown::Text, source);
-    return title;
-}
+QLabel* rowTitle(QWidget* parent, const char* source) { return TranslatedLabel(parent, Context, source); }
 
 }  // namespace
 
@@ -147,10 +142,9 @@ void FlyingWingWindow::refresh() {
     choose(tip_, tipChosen_, c.currentAirfoil);
     if (!lift_->isModified()) lift_->setText(number(c.liftSliderPosition / 100.0, 3));
 
-    const words::Language language = InstalledLanguage();
     const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(
-        c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)}, language);
-    message_->setText(qt(out.message));
+        c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)});
+    message_->setText(qt(out.messageIn(InstalledLanguage())));
     const std::optional<calc::FlyingWingShape> shape =
         out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
     for (QLabel* value : values_) value->setText(QStringLiteral("-"));

@@ -70,49 +70,30 @@ void MainWindow::showLanguage() {
     showVAngleRange(false);
     nameForScreenReaders();
     showProfileHeaders();
-    showGridTitles();
     fillRecentMenu();
     const words::Language now = InstalledLanguage();
     if (now == shownLanguage_) return;
-    const words::Language was = std::exchange(shownLanguage_, now);
+    shownLanguage_ = now;
     Image1->setPixmap(MeasuringPixmap(devicePixelRatioF(), now));
-    if (CBProfils->currentIndex() < 0 &&
-        CBProfils->currentText() == qt(words::Pattern(words::Id::ProfileChoice, was)))
-        CBProfils->setEditText(Said(words::Id::ProfileChoice));
+    // The session's texts: the grids' titles, the airfoil list's, the results and the report.
+    act([this, now] { session_.setTextLanguage(now); });
+    for (auto [widget, grid] : {std::pair{GAile, &session_.wingGrid}, std::pair{GStab, &session_.stabGrid}})
+        for (int c = 0; c < model::PanelGrid::Columns; ++c) widget->setText(c, 0, qt(grid->cell(c, 0)));
     // The neutral-point legend, every line of it; the CG's reads the same in both languages.
     QStringList legend;
-    for (const std::string& line : plan_.MemoLegendeFoyer()) legend << legendLine(line);
+    for (const std::string& line : session_.plan.MemoLegendeFoyer()) legend << legendLine(line);
     if (!legend.isEmpty()) {
         MemoLegendeFoyer->setPlainText(legend.join(QLatin1Char('\n')));
         MemoLegendeFoyer->verticalScrollBar()->setValue(MemoLegendeFoyer->verticalScrollBar()->maximum());
     }
-    if (!computed_) return showStartUpResultTexts();
-    // The results and the report in the new language. A run that fails now failed the same way
-    // when its inputs were given, and its box was shown then.
-    try {
-        BCalculClick();
-    } catch (const std::exception&) {
-    }
+    // The tool windows' numbers and messages, the polar's marks.
     followRecompute();
-}
-
-void MainWindow::showStartUpResultTexts() {
-    for (auto [field, control] :
-         {std::pair{calc::ResultText::EVe, EVe}, std::pair{calc::ResultText::ETas, ETas},
-          std::pair{calc::ResultText::EFinesse, EFinesse}})
-        control->setText(qt(calc::StartUpText(field, language())));
 }
 
 void MainWindow::showProfileHeaders() {
     const char* headers[] = {QT_TR_NOOP("Profil"), QT_TR_NOOP("Alpha 0"), QT_TR_NOOP("cMo"),
                              QT_TR_NOOP("cZ max")};
     for (int c = 0; c < 4; ++c) SGProfils->item(0, c)->setText(tr(headers[c]));
-}
-
-void MainWindow::showGridTitles() {
-    for (PanelGridWidget* grid : {GAile, GStab})
-        for (int c = 0; c < model::PanelGrid::Columns; ++c)
-            grid->setText(c, 0, qt(model::GridTitle(c, language())));
 }
 
 QString MainWindow::legendLine(const std::string& line) const {

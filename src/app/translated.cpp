@@ -105,6 +105,12 @@ void Retranslate(QObject* root) {
     }
 }
 
+QLabel* TranslatedLabel(QWidget* parent, const char* context, const char* source) {
+    auto* label = new QLabel(parent);
+    Translate(label, Shown::Text, context, source);
+    return label;
+}
+
 void GrowToTexts(QWidget* window) {
     QLayout* layout = window->layout();
     if (!layout) return;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -26,6 +27,9 @@ void Translate(QObject* object, Shown kind, const char* context, const char* sou
 // Every kept text of `root` and of the objects below it, translated again. Other windows below it
 // (tool windows, the about box) are left to do their own; its menus are done.
 void Retranslate(QObject* root);
+
+// A new label showing `source` translated in `context`, kept (a form's row title).
+QLabel* TranslatedLabel(QWidget* parent, const char* context, const char* source);
 
 // A window laid out for the texts of one language, grown (never shrunk) to hold another's whole.
 void GrowToTexts(QWidget* window);

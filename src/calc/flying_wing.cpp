@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <numbers>
+#include <vector>
 
 #include "aero/error.h"
 #include "model/numbers.h"
@@ -14,9 +15,13 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-FlyingWingOutcome refused(const aero::Error& why, words::Language language) {
-    return {std::nullopt, why.text(language)};
+// Named by its wording, so that a front end shows it in its own language.
+FlyingWingOutcome refused(std::string_view pattern, std::vector<std::string> arguments = {}) {
+    words::Message reason = words::Said(pattern, std::move(arguments));
+    return {std::nullopt, reason.text(words::Language::French), std::move(reason)};
 }
+
+std::string quoted(const std::string& text) { return aero::visible(aero::abridged(text, aero::QuotedLength)); }
 
 bool allFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -96,33 +101,26 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
     return s;
 }
 
-FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs,
-                                    words::Language language) {
-    using words::Id;
-    const auto refuse = [language](Id id) { return refused(aero::Error(id), language); };
-    if (wing.count() < 1) return refuse(Id::FlyingWingNoPanel);
+FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
+    if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
     if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
-        return refused(aero::Error(Id::FlyingWingNegativeChord, {std::to_string(panel)}), language);
+        return refused(msg::FlyingWingNegativeChord, {std::to_string(panel)});
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
-    if (!shape) return refuse(Id::FlyingWingShape);
+    if (!shape) return refused(msg::FlyingWingShape);
 
     const std::optional<double> margin = model::ToolNumber(inputs.marginText);
-    if (!margin) return refuse(Id::FlyingWingMarginNotNumber);
+    if (!margin) return refused(msg::FlyingWingMarginNotNumber);
     const std::optional<double> lift = model::ToolNumber(inputs.liftText);
-    if (!lift) return refuse(Id::FlyingWingLiftNotNumber);
+    if (!lift) return refused(msg::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
-        return refused(
-            aero::Quoting(Id::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]),
-            language);
+        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.rootAirfoil[model::ProfileRecord::Name])});
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
-        return refused(
-            aero::Quoting(Id::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]),
-            language);
+        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.tipAirfoil[model::ProfileRecord::Name])});
 
-    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refuse(Id::FlyingWingMarginRange);
-    if (!(*lift >= 0 && *lift <= root->czMax)) return refuse(Id::FlyingWingLiftRange);
+    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
+    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
 
     FlyingWing w;
     w.shape = *shape;
@@ -144,8 +142,8 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     }
     if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
         (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
-        return refuse(Id::FlyingWingShape);
-    return {w, {}};
+        return refused(msg::FlyingWingShape);
+    return {w, {}, {}};
 }
 
 }  // namespace calc

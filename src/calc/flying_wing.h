@@ -99,13 +99,14 @@ struct FlyingWing {
 
 struct FlyingWingOutcome {
     std::optional<FlyingWing> result;  // set, or message says why not
-    std::string message;
+    std::string message;               // in French
+    std::optional<words::Message> reason;  // the same, for a front end that shows it in its own language
+
+    std::string messageIn(words::Language language) const { return reason ? reason->text(language) : message; }
 };
 
 // Texts: σ and CL under the strict grammar, the airfoils' numbers as the computation reads them.
-// The message is in `language`.
-FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs,
-                                    words::Language language = words::Language::French);
+FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs);
 
 // K1 of Panknin's formula for taper lambda.
 double PankninK1(double taper);

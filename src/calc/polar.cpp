@@ -67,10 +67,11 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
             polar.points.push_back(point);
         } catch (const aero::Error& error) {
             ++polar.skipped;
-            std::string reason = error.text(inputs.textLanguage);
-            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), reason) ==
-                polar.skipReasons.end())
-                polar.skipReasons.push_back(std::move(reason));
+            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
+                polar.skipReasons.end()) {
+                polar.skipReasons.emplace_back(error.what());
+                polar.skipErrors.push_back(error);
+            }
         }
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)

@@ -154,9 +154,8 @@ void addCrosses(std::vector<TemplatePage>& pages, const Tiling& tiling) {
 }
 
 std::string pageLabel(int number, int count, int column, int row, words::Language language) {
-    return words::Message{
-        words::Id::TemplatePageLabel,
-        {std::to_string(number), std::to_string(count), std::to_string(column), std::to_string(row)}}
+    return words::Message{words::Id::TemplatePage, {std::to_string(number), std::to_string(count),
+                                                    std::to_string(column), std::to_string(row)}}
         .text(language);
 }
 
@@ -168,9 +167,8 @@ void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::
     if (!title.empty() && !date.empty()) title += " — ";
     title += date;
     page.texts.push_back({{PageMarginMm, top + 6}, title, FooterTextMm});
-    page.texts.push_back({{PageMarginMm, top + 12},
-                          pageLabel(page.number, count, page.column, page.row, language),
-                          FooterTextMm});
+    page.texts.push_back(
+        {{PageMarginMm, top + 12}, pageLabel(page.number, count, page.column, page.row, language), FooterTextMm});
 
     const double right = PageWidthMm - PageMarginMm;
     const double left = right - ScaleBarMm;
@@ -178,8 +176,7 @@ void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::
     page.lines.push_back({{{left, y}, {right, y}}, Stroke::ScaleBar});
     page.lines.push_back({{{left, y - 2}, {left, y + 2}}, Stroke::ScaleBar});
     page.lines.push_back({{{right, y - 2}, {right, y + 2}}, Stroke::ScaleBar});
-    page.texts.push_back(
-        {{left, y - 3}, std::string(words::Pattern(words::Id::TemplateScaleBar, language)), FooterTextMm});
+    page.texts.push_back({{left, y - 3}, std::string(words::Pattern(words::Id::TemplateScale, language)), FooterTextMm});
 }
 
 }  // namespace
@@ -213,12 +210,11 @@ Tiling TilePages(const MmBox& drawing) {
 }
 
 std::string CgLabel(double CgMm, words::Language language) {
-    return words::Message{words::Id::TemplateCgLabel, {model::FormatGeneral(CgMm, 3)}}.text(language);
+    return words::Message{words::Id::TemplateCg, {model::FormatGeneral(CgMm, 3)}}.text(language);
 }
 
 std::string NeutralPointLabel(double NeutralPointMm, words::Language language) {
-    return words::Message{words::Id::TemplateNeutralPointLabel, {model::FormatGeneral(NeutralPointMm, 3)}}
-        .text(language);
+    return words::Message{words::Id::TemplateNeutralPoint, {model::FormatGeneral(NeutralPointMm, 3)}}.text(language);
 }
 
 Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTable& StabPanels,
@@ -243,8 +239,7 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
         return MmPoint{2, above ? y - 1.5 : y + 1.5 + LabelHeightMm};
     };
     t.texts.push_back({labelAt(results.CgMm, cgAhead), CgLabel(results.CgMm, language)});
-    t.texts.push_back(
-        {labelAt(results.NeutralPointMm, !cgAhead), NeutralPointLabel(results.NeutralPointMm, language)});
+    t.texts.push_back({labelAt(results.NeutralPointMm, !cgAhead), NeutralPointLabel(results.NeutralPointMm, language)});
 
     for (const MmText& text : t.texts)
         if (!finite(text.at)) throw aero::Error(words::Id::TemplateNotFinite);

@@ -233,7 +233,7 @@ TEST(FlyingWing, RefusalsInEnglish) {
     calc::FlyingWingInputs badRoot = inputs("0.05", "0.3");
     badRoot.rootAirfoil[model::ProfileRecord::Cm0] = "x";
     const auto english = [](const model::PanelTable& wing, const calc::FlyingWingInputs& in) {
-        return calc::ComputeFlyingWing(wing, in, words::Language::English).message;
+        return calc::ComputeFlyingWing(wing, in).messageIn(words::Language::English);
     };
     EXPECT_EQ(english(table({}), inputs("0.05", "0.3")),
               "Flying wing: at least one wing panel is needed (confirm the wing with OK)");
@@ -243,9 +243,7 @@ TEST(FlyingWing, RefusalsInEnglish) {
               "Flying wing: the airfoil 'Emplanture' has no alpha0, Cm0 or CL max that is a number");
     EXPECT_EQ(english(table({{500, 200, 200, 100}}), inputs("0.05", "")),
               "Flying wing: the design CL is not a number (0.3 for example)");
-    EXPECT_TRUE(calc::ComputeFlyingWing(table({{500, 200, 200, 100}}), inputs("0.05", "0.3"),
-                                        words::Language::English)
-                    .result);
+    EXPECT_TRUE(calc::ComputeFlyingWing(table({{500, 200, 200, 100}}), inputs("0.05", "0.3")).result);
 }
 
 // A wing with less than 5° of sweep (the "plank") has a neutral point and a CG like any other; only

@@ -96,13 +96,13 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
 }
 
-// The reasons come in the inputs' language, as the window's polar shows them.
-TEST_F(ExampleGlider, ReasonsInTheInputsLanguage) {
+// The reasons can be shown in any language: the errors come with them.
+TEST_F(ExampleGlider, ReasonsInEveryLanguage) {
     inputs.mass = "x";
-    inputs.textLanguage = words::Language::English;
     const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
-    EXPECT_EQ(polar.skipped, 111);
-    EXPECT_EQ(polar.skipReasons, std::vector<std::string>{"'x' is not a valid floating-point value"});
+    ASSERT_EQ(polar.skipErrors.size(), 1u);
+    EXPECT_EQ(polar.skipErrors[0].text(words::Language::English), "'x' is not a valid floating-point value");
+    EXPECT_EQ(polar.skipErrors[0].text(words::Language::French), polar.skipReasons[0]);
 }
 
 // The polar runs each position without texts and report. Whatever the inputs, that must give what

@@ -228,8 +228,8 @@ TEST(MakeTemplate, TextsInEnglish) {
     const auto& page = english.pages[7];
     std::vector<std::string> texts;
     for (const auto& text : page.texts) texts.push_back(text.text);
-    for (const char* expected :
-         {"Alizé — 12/15/2026", "Page 8 / 14 (column 2, row 2)", "100 mm (print at 100 %, no fitting)"})
+    for (const char* expected : {"Alizé — 12/15/2026", "Page 8 / 14 (column 2, row 2)",
+                                 "100 mm (print at 100 %, no fitting to the page)"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     EXPECT_EQ(page.lines.size(), french.pages[7].lines.size());
 }
