@@ -103,6 +103,29 @@ TEST(Session, MessagesAndBlankedResultsInTheControlsLanguage) {
     EXPECT_EQ(s.message, "Incorrect entry");
 }
 
+// A change of language: the texts in the new one, the same numbers, nothing else changed.
+TEST(Session, ANewLanguageTellsTheSameResultsAgain) {
+    session::Session s = fresh();
+    s.setTextLanguage(words::Language::English);
+    EXPECT_EQ(s.wingGrid.cell(1, 0), "Span");
+    EXPECT_EQ(s.profileComboText, "Choose an airfoil");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
+    EXPECT_EQ(s.runs, 0u);  // nothing computed yet: nothing to compute again
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const calc::Results english = s.results;
+    const std::string speed = s.controls.text(calc::ResultText::ETas);
+    s.setTextLanguage(words::Language::French);
+    EXPECT_EQ(s.wingGrid.cell(1, 0), "Long.");
+    EXPECT_EQ(s.wingGrid.cell(1, 1), "600");
+    EXPECT_EQ(s.profileComboText, "PassePartout");  // a pick stays as it was
+    EXPECT_TRUE(s.controls.report[5].starts_with("Centre de Gravité: "));
+    EXPECT_EQ(s.results.CgMm, english.CgMm);
+    EXPECT_TRUE(s.message.empty());
+    s.setTextLanguage(words::Language::English);
+    EXPECT_EQ(s.controls.text(calc::ResultText::ETas), speed);
+    EXPECT_TRUE(s.controls.report[5].starts_with("Centre of gravity: "));
+}
+
 TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     session::Session s = fresh();
     s.openModel(Exemple, "Exemple.ail");
