@@ -176,54 +176,6 @@ LE-LE distance: from the wing&apos;s leading edge to the tailplane&apos;s, at th
 <context>
     <name>app::FlyingWingWindow</name>
     <message>
-        <source>Envergure b :</source>
-        <translation>Span b:</translation>
-    </message>
-    <message>
-        <source>Surface S :</source>
-        <translation>Area S:</translation>
-    </message>
-    <message>
-        <source>Allongement A :</source>
-        <translation>Aspect ratio A:</translation>
-    </message>
-    <message>
-        <source>Effilement λ :</source>
-        <translation>Taper λ:</translation>
-    </message>
-    <message>
-        <source>Flèche au quart de corde φ :</source>
-        <translation>Quarter-chord sweep φ:</translation>
-    </message>
-    <message>
-        <source>Corde moyenne aérodynamique :</source>
-        <translation>Mean aerodynamic chord:</translation>
-    </message>
-    <message>
-        <source>Foyer :</source>
-        <translation>Neutral point:</translation>
-    </message>
-    <message>
-        <source>C.G. :</source>
-        <translation>CG:</translation>
-    </message>
-    <message>
-        <source>K1 / K2 :</source>
-        <translation>K1 / K2:</translation>
-    </message>
-    <message>
-        <source>Vrillage aérodynamique α :</source>
-        <translation>Aerodynamic twist α:</translation>
-    </message>
-    <message>
-        <source>Vrillage géométrique :</source>
-        <translation>Geometric washout:</translation>
-    </message>
-    <message>
-        <source>Cm0 requis σ × Cz :</source>
-        <translation>Required Cm0 σ × CL:</translation>
-    </message>
-    <message>
         <source>Aile volante</source>
         <translation>Flying wing</translation>
     </message>
@@ -236,22 +188,6 @@ LE-LE distance: from the wing&apos;s leading edge to the tailplane&apos;s, at th
         <translation>The flight CL studied; follows the lift slider until one is typed here</translation>
     </message>
     <message>
-        <source>Profil d&apos;emplanture :</source>
-        <translation>Root airfoil:</translation>
-    </message>
-    <message>
-        <source>Profil de saumon :</source>
-        <translation>Tip airfoil:</translation>
-    </message>
-    <message>
-        <source>Marge statique σ :</source>
-        <translation>Static margin σ:</translation>
-    </message>
-    <message>
-        <source>Cz de calcul :</source>
-        <translation>Design CL:</translation>
-    </message>
-    <message>
         <source>, B.A. à %1, à %2 de l&apos;axe</source>
         <translation>, LE at %1, %2 from the centre line</translation>
     </message>
@@ -262,10 +198,6 @@ LE-LE distance: from the wing&apos;s leading edge to the tailplane&apos;s, at th
     <message>
         <source> derrière le B.A. (%1 % de la CMA)</source>
         <translation> behind the LE (%1 % of the MAC)</translation>
-    </message>
-    <message>
-        <source> ° (B.A. du saumon vers le bas)</source>
-        <translation> ° (tip leading edge down)</translation>
     </message>
     <message>
         <source>%1 (profils : %2) : %3</source>

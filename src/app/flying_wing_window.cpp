@@ -18,38 +18,32 @@
 #include "app/translated.h"
 #include "calc/flying_wing.h"
 #include "view/flying_wing_view.h"
+#include "words/flying_wing_text.h"
 
 namespace app {
 
 namespace {
 
-// The result lines, in the order shown: object name, label.
+namespace fw = words::flying_wing;
+
+// The result lines, in the order shown: object name, label (the report command's, in the core).
 struct Line {
     const char* name;
-    const char* label;
+    words::Both label;
 };
 constexpr char Context[] = "app::FlyingWingWindow";
+constexpr words::Both KPair{"K1 / K2", "K1 / K2"};
 constexpr Line Lines[] = {
-    {"LEnvergure", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Envergure b :")},
-    {"LSurface", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Surface S :")},
-    {"LAllongement", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Allongement A :")},
-    {"LEffilement", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Effilement λ :")},
-    {"LFleche", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Flèche au quart de corde φ :")},
-    {"LCma", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Corde moyenne aérodynamique :")},
-    {"LFoyer", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Foyer :")},
-    {"LCdG", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "C.G. :")},
-    {"LK", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "K1 / K2 :")},
-    {"LVrillageTotal", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Vrillage aérodynamique α :")},
-    {"LVrillage", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Vrillage géométrique :")},
-    {"LCm0Requis", QT_TRANSLATE_NOOP("app::FlyingWingWindow", "Cm0 requis σ × Cz :")},
+    {"LEnvergure", fw::Span},      {"LSurface", fw::Area},     {"LAllongement", fw::AspectRatio},
+    {"LEffilement", fw::Taper},    {"LFleche", fw::Sweep},     {"LCma", fw::Mac},
+    {"LFoyer", fw::NeutralPoint},  {"LCdG", fw::Cg},           {"LK", KPair},
+    {"LVrillageTotal", fw::Twist}, {"LVrillage", fw::Washout}, {"LCm0Requis", fw::RequiredCm0},
 };
 enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
 
 QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
 
 void keep(QObject* object, Shown kind, const char* source) { Translate(object, kind, Context, source); }
-
-QLabel* rowTitle(QWidget* parent, const char* source) { return TranslatedLabel(parent, Context, source); }
 
 }  // namespace
 
@@ -84,16 +78,21 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     image_->setFixedSize(view::FlyingWingWidth, view::FlyingWingHeight);
 
     auto* form = new QFormLayout;
-    form->addRow(rowTitle(this, QT_TR_NOOP("Profil d'emplanture :")), root_);
-    form->addRow(rowTitle(this, QT_TR_NOOP("Profil de saumon :")), tip_);
-    form->addRow(rowTitle(this, QT_TR_NOOP("Marge statique σ :")), margin_);
-    form->addRow(rowTitle(this, QT_TR_NOOP("Cz de calcul :")), lift_);
+    const auto row = [this, form](const words::Both& label, QWidget* field) {
+        auto* title = new QLabel(this);
+        rowTitles_.push_back({title, label});
+        form->addRow(title, field);
+    };
+    row(fw::RootAirfoil, root_);
+    row(fw::TipAirfoil, tip_);
+    row(fw::Margin, margin_);
+    row(fw::Lift, lift_);
     for (const Line& line : Lines) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(line.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);  // the plank's verdict is a sentence
-        form->addRow(rowTitle(this, line.label), value);
+        row(line.label, value);
         values_.push_back(value);
     }
     auto* columns = new QHBoxLayout;
@@ -102,6 +101,8 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(message_);
+
+    showRowTitles();
 
     connect(root_, &QComboBox::activated, this, [this] {
         rootChosen_ = true;
@@ -163,7 +164,7 @@ void FlyingWingWindow::refresh() {
         values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
         if (w->swept) {
             values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
-            values_[Washout]->setText(number(w->washoutDeg, 3) + tr(" ° (B.A. du saumon vers le bas)"));
+            values_[Washout]->setText(number(w->washoutDeg, 3) + qt(fw::TipDown.in(InstalledLanguage())));
         } else {
             // The plank: no washout to build; its airfoils must trim it.
             for (QLabel* label : {values_[Twist], values_[Washout]})
@@ -183,9 +184,18 @@ void FlyingWingWindow::refresh() {
     image_->setPixmap(QPixmap::fromImage(image));
 }
 
+void FlyingWingWindow::showRowTitles() {
+    const words::Language language = InstalledLanguage();
+    for (const auto& [title, label] : rowTitles_)
+        // The report's "label : value" separator, without the space its value follows.
+        title->setText(
+            qt(std::string(label.in(language)) + std::string(fw::Separator.in(language))).trimmed());
+}
+
 void FlyingWingWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate(this);
+        showRowTitles();
         refresh();
         GrowToTexts(this);
     }

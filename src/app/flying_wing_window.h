@@ -6,10 +6,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/panels.h"
 #include "model/profile.h"
+#include "words/words.h"
 
 class QComboBox;
 class QLabel;
@@ -40,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showRowTitles();
     void choose(QComboBox* box, bool& chosen, const model::ProfileRecord& airfoil);
     model::ProfileRecord airfoilOf(const QComboBox* box) const;
 
@@ -54,6 +57,7 @@ private:
     QLabel* message_;
     QLabel* image_;
     std::vector<QLabel*> values_;
+    std::vector<std::pair<QLabel*, words::Both>> rowTitles_;  // each in the language shown
 };
 
 }  // namespace app

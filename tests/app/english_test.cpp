@@ -410,6 +410,12 @@ private slots:
         QVERIFY2(shown.wrong.isEmpty(), qPrintable(shown.wrong.join(QLatin1Char('\n'))));
         QVERIFY2(shown.own > 80, qPrintable(QString::number(shown.own)));
         QCOMPARE(reportOf(w)[5], QStringLiteral("Centre de Gravité: 41 %  ==> 91.4 mm"));
+        // The flying wing's row titles, which the report command shares.
+        QStringList titles;
+        for (QLabel* label : w.window().findChild<app::FlyingWingWindow*>()->findChildren<QLabel*>())
+            titles << label->text();
+        QVERIFY2(titles.contains(QStringLiteral("Envergure b :")), qPrintable(titles.join(QLatin1Char('|'))));
+        QVERIFY(titles.contains(QStringLiteral("Profil d'emplanture :")));
         QStringList small = toolsTooSmall(w);
         QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
         QCOMPARE(w.find<QMenu>("Fichie1")->title(), QStringLiteral("&Fichier"));
@@ -421,6 +427,10 @@ private slots:
         QVERIFY2(shown.wrong.isEmpty(), qPrintable(shown.wrong.join(QLatin1Char('\n'))));
         QVERIFY2(shown.own > 80, qPrintable(QString::number(shown.own)));
         QCOMPARE(w.text("ETas"), englishSpeed);
+        titles.clear();
+        for (QLabel* label : w.window().findChild<app::FlyingWingWindow*>()->findChildren<QLabel*>())
+            titles << label->text();
+        QVERIFY2(titles.contains(QStringLiteral("Span b:")), qPrintable(titles.join(QLatin1Char('|'))));
         small = toolsTooSmall(w);
         QVERIFY2(small.isEmpty(), qPrintable(small.join(QLatin1Char('\n'))));
     }
