@@ -89,6 +89,14 @@ enum class Id {
     ReportTail,
     ReportReynolds,
     ReportSensitivity,
+    // What the web page shows beside the window's messages: the drawing's legends, the result fields'
+    // and the airfoil list's start-up captions.
+    PlanCgLegend,
+    PlanNeutralPointLegend,
+    CaptionDihedral,
+    CaptionSpeed,
+    CaptionGlideRatio,
+    CaptionChooseAirfoil,
     Count
 };
 
@@ -206,6 +214,12 @@ inline constexpr Wording Table[] = {
     {Id::ReportTail, "cZ stab: %s   Portance Stab: %s N", "Tail CL: %s   Tail lift: %s N"},
     {Id::ReportReynolds, "Nbre Reynold Moy = %s", "Mean Reynolds number = %s"},
     {Id::ReportSensitivity, "Sensibilité = %s dCz / °Vé", "Sensitivity = %s dCL / ° decalage"},
+    {Id::PlanCgLegend, " ______ C.G. %s% ==> %s mm __________", " ______ CG %s% ==> %s mm __________"},
+    {Id::PlanNeutralPointLegend, "   _ __ _ __Foyer général _ __ _ __ _ __", "   _ __ _ __Neutral point _ __ _ __ _ __"},
+    {Id::CaptionDihedral, "Angle Vé", "Decalage"},
+    {Id::CaptionSpeed, "Vitesse vraie", "True airspeed"},
+    {Id::CaptionGlideRatio, "Finesse", "Glide ratio"},
+    {Id::CaptionChooseAirfoil, "Choix du Profil", "Choose an airfoil"},
 };
 
 constexpr bool InIdOrder() {
