@@ -12,9 +12,16 @@
 
 namespace session {
 
+namespace {
+
+words::Language otherThan(words::Language language) {
+    return language == words::Language::French ? words::Language::English : words::Language::French;
+}
+
+}  // namespace
+
 void BlankResultTexts(calc::PlainControls& controls) {
-    const calc::PlainControls startUp;
-    controls.texts = startUp.texts;
+    controls.texts = calc::StartUpTexts(controls.textLanguage);
     controls.gauge = calc::GaugeMin;
     controls.report.clear();
 }
@@ -27,6 +34,7 @@ Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogu
 
 void Session::setProfile(const catalogue::Choice& choice) {
     profileComboText = choice.comboText;
+    profileChosen_ = true;
     controls.profile = choice.current;
     missingAirfoil = choice.missing;
 }
@@ -60,18 +68,70 @@ void Session::setLiftSliderPosition(int position) {
 }
 
 void Session::recompute() {
+    runInOtherLanguage();
     computing_ = true;
     calc::RunComputation(wingPanels, stabPanels, controls, results, values);
     computing_ = false;
     computed = true;
     plan.BTraceClick(wingPanels, stabPanels, results, controls.distance);
+    drawnCg_ = {results.CgPct, results.CgMm};
     drawingShown = true;
+}
+
+// The same run on a copy of the inputs as they stand before it: the texts only depend on the language
+// through their wording, so it writes what the run is about to write, in the other language, and
+// fails where it fails. A run takes microseconds.
+void Session::runInOtherLanguage() {
+    calc::PlainControls copy = controls;
+    copy.textLanguage = otherThan(controls.textLanguage);
+    copy.texts = std::move(other_.fields);
+    copy.report = std::move(other_.report);
+    calc::Results copyResults = results;
+    calc::RunValues copyValues;
+    try {
+        calc::RunComputation(wingPanels, stabPanels, copy, copyResults, copyValues);
+    } catch (const aero::Error&) {
+        // The run in the session's language fails at the same step and says so.
+    }
+    other_.fields = std::move(copy.texts);
+    other_.report = std::move(copy.report);
+}
+
+void Session::setLanguage(words::Language language) {
+    if (language == controls.textLanguage) return;
+    std::swap(controls.texts, other_.fields);
+    std::swap(controls.report, other_.report);
+    controls.textLanguage = language;
+    if (said_) message = said_->text(language);
+    if (!profileChosen_) profileComboText = words::Pattern(words::Id::CaptionChooseAirfoil, language);
+}
+
+std::string Session::cgLegend() const {
+    return drawnCg_ ? view::CgLegend(drawnCg_->first, drawnCg_->second, language()) : std::string();
+}
+
+std::string Session::neutralPointLegend() const {
+    return drawnCg_ ? std::string(words::Pattern(words::Id::PlanNeutralPointLegend, language())) : std::string();
 }
 
 void Session::blankResults() {
     BlankResultTexts(controls);
+    other_.fields = calc::StartUpTexts(otherThan(controls.textLanguage));
+    other_.report.clear();
     drawingShown = false;
     computed = false;
+}
+
+void Session::say(const aero::Error& said, bool isError) {
+    said_ = said;
+    message = said.text(language());
+    messageIsError = isError;
+}
+
+void Session::hush() {
+    said_.reset();
+    message.clear();
+    messageIsError = false;
 }
 
 void Session::clearModel() {
@@ -81,14 +141,12 @@ void Session::clearModel() {
 
 template <class F>
 void Session::handle(F&& handler) {
-    message.clear();
-    messageIsError = false;
+    hush();
     try {
         handler();
     } catch (const aero::Error& e) {
         computing_ = false;
-        message = e.what();
-        messageIsError = true;
+        say(e);
     }
 }
 
@@ -96,13 +154,12 @@ void Session::handle(F&& handler) {
 
 void Session::typeCell(files::Surface surface, int column, int row, const std::string& text) {
     if (column < 1 || column > 4 || row < 1 || row > model::MaxPanels) return;
-    message.clear();
-    messageIsError = false;
+    hush();
     model::PanelGrid& grid = surface == files::Surface::Wing ? wingGrid : stabGrid;
     grid.setCell(column, row, text);
     int completeness = 0;
     if (!model::IsNumber(grid.cell(column, row))) {
-        message = model::msg::IncorrectEntry;
+        say(aero::Error(words::Id::IncorrectEntry), false);
         grid.setCell(column, row, "");
     } else {
         completeness = model::RowCompleteness(grid, row);
@@ -155,6 +212,7 @@ void Session::chooseProfile(int index) {
     handle([this, index] {
         controls.profile = catalogue.profiles[index];
         profileComboText = controls.profile[model::ProfileRecord::Name];
+        profileChosen_ = true;
         missingAirfoil.reset();
         recompute();
     });
@@ -209,22 +267,19 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
     } catch (const aero::Error& e) {
         if (!attempt.inComputation()) {
             // Not a model: what is on screen stays.
-            message = e.what();
-            messageIsError = true;
+            say(e);
             return false;
         }
         attempt.computing_ = false;
         attempt.blankResults();  // whatever a full update on the part read had shown
         attempt.controls.runControlsEnabled = true;
         *this = std::move(attempt);
-        message = e.what();
-        messageIsError = true;
+        say(e);
         return true;
     }
     *this = std::move(attempt);
     controls.runControlsEnabled = true;
-    message.clear();
-    messageIsError = false;
+    hush();
     return true;
 }
 
@@ -248,10 +303,9 @@ std::optional<std::string> Session::saveModel() {
 // The tools -------------------------------------------------------------------------------------
 
 std::optional<calc::Polar> Session::polar() {
-    message.clear();
-    messageIsError = false;
+    hush();
     if (!computed) {
-        message = calc::msg::PolarNeedsComputation;
+        say(aero::Error(words::Id::PolarNeedsComputation));
         return std::nullopt;
     }
     return calc::ComputePolar(wingPanels, stabPanels, controls);
@@ -259,7 +313,7 @@ std::optional<calc::Polar> Session::polar() {
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
     return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                computed ? std::optional<double>(results.CgMm) : std::nullopt);
+                                computed ? std::optional<double>(results.CgMm) : std::nullopt, language());
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,
@@ -268,8 +322,8 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
         return i >= 0 && i < static_cast<int>(catalogue.profiles.size()) ? catalogue.profiles[i]
                                                                           : controls.profile;
     };
-    return calc::ComputeFlyingWing(
-        wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)});
+    return calc::ComputeFlyingWing(wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex),
+                                                airfoil(tipIndex), language()});
 }
 
 std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {
@@ -284,12 +338,11 @@ std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_vie
 
 std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed,
                                                std::string_view catalogueBytes) {
-    message.clear();
-    messageIsError = false;
+    hush();
     // As the window's import: a decimal comma in the values is stored as a point.
     const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
     if (const std::optional<std::string> refusal = catalogue::airfoil::EntryRefusal(catalogue, entry)) {
-        message = *refusal;
+        say(aero::Error(*refusal));
         return std::nullopt;
     }
     std::optional<std::string> bytes;

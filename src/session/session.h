@@ -10,9 +10,14 @@
 // A handler that fails leaves its message in `message` and the state as far as it got, as the
 // window's error box does; the next event goes on from there.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "aero/error.h"
 
 #include "calc/ballast.h"
 #include "calc/flying_wing.h"
@@ -24,6 +29,7 @@
 #include "files/model_file.h"
 #include "model/panels.h"
 #include "view/plan.h"
+#include "words/words.h"
 
 namespace session {
 
@@ -32,7 +38,8 @@ inline constexpr int SafeCgPosition = files::OpenCgPosition;
 // The mass Nouveau puts in its field.
 inline constexpr std::string_view NewModelMass = "1000";
 
-// The start-up texts of the result fields, which a model no longer on screen gets back.
+// The start-up texts of the result fields, which a model no longer on screen gets back, in the
+// controls' text language.
 void BlankResultTexts(calc::PlainControls& controls);
 
 class Session final : public files::OpenTarget {
@@ -52,6 +59,17 @@ public:
 
     // Moves the lift slider as a user would: a position that changes recomputes.
     void setLiftSliderPosition(int position);
+
+    // The language of every text the session makes: result fields, report, legends, messages and the
+    // tools' texts. French until told.
+    words::Language language() const { return controls.textLanguage; }
+    // Every text on show said again in `language`, word for word what the same events would have
+    // made in it (a run that failed part-way included); nothing runs again.
+    void setLanguage(words::Language language);
+    // The drawing's two legend lines as the last drawing wrote them, in the session's language;
+    // empty before the first drawing.
+    std::string cgLegend() const;
+    std::string neutralPointLegend() const;
 
     // True from the start of a computation run until it returns: still true after a run that threw,
     // which tells a computation error from an error in reading the file.
@@ -99,7 +117,7 @@ public:
     calc::RunValues values;
     view::Plan plan;  // I_Plan and its legends
     catalogue::ProfileCatalogue catalogue;
-    std::string profileComboText = "Choix du Profil";  // CBProfils
+    std::string profileComboText{words::French(words::Id::CaptionChooseAirfoil)};  // CBProfils
     std::optional<std::string> missingAirfoil;         // the opened model's, when the catalogue lacks it
     bool vAngleEnabled = false;                        // E_AngleStab
     bool wingOkEnabled = false;                        // BFinA
@@ -119,7 +137,21 @@ private:
     void chooseProfile(int index);
     template <class F>
     void handle(F&& handler);
+    void say(const aero::Error& said, bool isError = true);
+    void hush();
+    void runInOtherLanguage();
     bool computing_ = false;
+
+    // The result fields and the report as every run wrote them in the other language, so that a
+    // switch shows at once what those runs would have shown.
+    struct Texts {
+        std::array<std::string, 5> fields;
+        std::vector<std::string> report;
+    };
+    Texts other_{calc::StartUpTexts(words::Language::English), calc::PlainControls{}.report};
+    std::optional<aero::Error> said_;  // the last message, to say it again in another language
+    bool profileChosen_ = false;       // the airfoil list shows a name rather than its caption
+    std::optional<std::pair<double, double>> drawnCg_;  // CgPct and CgMm of the last drawing
 };
 
 }  // namespace session

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "examples.h"
 #include "model/grid_entry.h"
 #include "session/units.h"
 
@@ -11,12 +12,9 @@ namespace {
 
 using files::Surface;
 
-constexpr std::string_view Catalogue = "E205;-3;-0.07;1.2;\r\nS3021;-3;-0.07;1.2;\r\n";
-constexpr std::string_view Exemple =
-    "Exemple\r\nPassePartout\r\n1000\r\n600;220;200;10;\r\n400;200;140;40;\r\nStab\r\n180\r\n900\r\n"
-    "300;120;90;20;\r\n";
-
-session::Session fresh() { return session::Session(catalogue::ParseCatalogue(Catalogue)); }
+using session_examples::Catalogue;
+using session_examples::Exemple;
+using session_examples::fresh;
 
 void typeRow(session::Session& s, Surface surface, int row, const std::array<std::string, 4>& cells) {
     for (int c = 1; c <= 4; ++c) s.typeCell(surface, c, row, cells[c - 1]);
