@@ -128,6 +128,11 @@ TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
     EXPECT_EQ(session::FromDisplay("8", Unit::Inch), "203.2");
     EXPECT_EQ(session::FromDisplay("10", Unit::Ounce), "283.5");
     EXPECT_EQ(session::FromDisplay("1,5", Unit::Inch), "1,5");  // left for the model's own message
+    // A tool takes the comma, in inches as in millimetres.
+    EXPECT_EQ(session::ToolFromDisplay("1,5", Unit::Inch), "38.1");
+    EXPECT_EQ(session::ToolFromDisplay("-2", Unit::Inch), "-50.8");
+    EXPECT_EQ(session::ToolFromDisplay("1,5", Unit::Millimetre), "1,5");
+    EXPECT_EQ(session::ToolFromDisplay("1,5,2", Unit::Inch), "1,5,2");
 }
 
 }  // namespace
