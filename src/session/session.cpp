@@ -170,11 +170,15 @@ void Session::typeCell(files::Surface surface, int column, int row, const std::s
 }
 
 void Session::pressOk(files::Surface surface) {
+    hush();
     if (!(surface == files::Surface::Wing ? wingOkEnabled : stabOkEnabled)) return;
     handle([this] { fullUpdate(); });
 }
 
-void Session::typeGliderName(const std::string& text) { controls.gliderNameText = text; }
+void Session::typeGliderName(const std::string& text) {
+    hush();
+    controls.gliderNameText = text;
+}
 
 void Session::typeMass(const std::string& text) {
     controls.mass = text;
@@ -189,6 +193,7 @@ void Session::typeDistance(const std::string& text) {
 }
 
 void Session::typeVAngle(const std::string& text) {
+    hush();
     if (!vAngleEnabled) return;
     controls.vAngle = text;
     handle([this] {
@@ -197,6 +202,7 @@ void Session::typeVAngle(const std::string& text) {
 }
 
 void Session::clickTailType(calc::TailType type) {
+    hush();
     if (controls.tail == type) return;  // the checked button toggles nothing
     controls.tail = type;
     vAngleEnabled = type == calc::TailType::V;
@@ -204,6 +210,7 @@ void Session::clickTailType(calc::TailType type) {
 }
 
 void Session::pickProfile(int index) {
+    hush();
     if (controls.runControlsEnabled) chooseProfile(index);
 }
 
@@ -219,16 +226,19 @@ void Session::chooseProfile(int index) {
 }
 
 void Session::moveCgSlider(int position) {
+    hush();
     if (!controls.runControlsEnabled) return;
     handle([this, position] { setCgSliderPosition(position); });
 }
 
 void Session::moveLiftSlider(int position) {
+    hush();
     if (!controls.runControlsEnabled) return;
     handle([this, position] { setLiftSliderPosition(position); });
 }
 
 void Session::firstFlight() {
+    hush();
     if (!controls.runControlsEnabled) return;
     handle([this] {
         setCgSliderPosition(SafeCgPosition);
@@ -302,18 +312,17 @@ std::optional<std::string> Session::saveModel() {
 
 // The tools -------------------------------------------------------------------------------------
 
-std::optional<calc::Polar> Session::polar() {
-    hush();
-    if (!computed) {
-        say(aero::Error(words::Id::PolarNeedsComputation));
-        return std::nullopt;
-    }
-    return calc::ComputePolar(wingPanels, stabPanels, controls);
+Session::PolarOutcome Session::polar() const {
+    if (!computed) return {std::nullopt, std::string(words::Pattern(words::Id::PolarNeedsComputation, language()))};
+    return {calc::ComputePolar(wingPanels, stabPanels, controls), {}};
 }
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
-    return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                computed ? std::optional<double>(results.CgMm) : std::nullopt, language());
+    return calc::ComputeBallast(measuredText, placeText, controls.mass, targetCgMm(), language());
+}
+
+std::optional<double> Session::targetCgMm() const {
+    return computed ? std::optional<double>(results.CgMm) : std::nullopt;
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,

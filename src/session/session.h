@@ -97,9 +97,16 @@ public:
     // Fichier › Enregistrer: the file's bytes, or nothing and the message.
     std::optional<std::string> saveModel();
 
-    // The tools, on the state as it stands; each gives its message when there is nothing to show.
-    std::optional<calc::Polar> polar();
+    // The tools, on the state as it stands; each gives its own message when there is nothing to
+    // show, and leaves the last event's alone.
+    struct PolarOutcome {
+        std::optional<calc::Polar> polar;
+        std::string message;
+    };
+    PolarOutcome polar() const;
     calc::Ballast ballast(std::string_view measuredText, std::string_view placeText) const;
+    // The CG the ballast brings the glider to: the last computation's, none before any.
+    std::optional<double> targetCgMm() const;
     calc::FlyingWingOutcome flyingWing(std::string_view marginText, std::string_view liftText, int rootIndex,
                                        int tipIndex) const;
     // Outils › Importer un profil…: the airfoil read from a ".dat" file's bytes, or nothing and the message.

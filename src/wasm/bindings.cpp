@@ -16,6 +16,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/json.h"
 #include "session/session.h"
+#include "session/tool_texts.h"
 #include "session/units.h"
 #include "view/flying_wing_view.h"
 #include "view/svg.h"
@@ -39,9 +40,29 @@ val textArray(const Container& texts) {
 
 files::Surface surfaceOf(int surface) { return surface == 0 ? files::Surface::Wing : files::Surface::Stab; }
 
+session::Unit unitOf(int unit) {
+    return unit >= 0 && unit <= 3 ? static_cast<session::Unit>(unit) : session::Unit::Millimetre;
+}
+
+val linesArray(const std::vector<session::ToolLine>& lines) {
+    val out = val::array();
+    for (const session::ToolLine& line : lines) {
+        val item = val::object();
+        item.set("label", line.label);
+        item.set("value", line.value);
+        out.call<void>("push", item);
+    }
+    return out;
+}
+
 class WebSession {
 public:
     explicit WebSession(const std::string& catalogueBytes) : s_(catalogue::ParseCatalogue(catalogueBytes)) {}
+
+    // "fr" or "en": every text the module hands out from then on, and those on show, in it.
+    void setLanguage(const std::string& code) {
+        if (const std::optional<words::Language> language = words::LanguageFromCode(code)) s_.setLanguage(*language);
+    }
 
     void typeCell(int surface, int column, int row, const std::string& text) {
         s_.typeCell(surfaceOf(surface), column, row, text);
@@ -107,7 +128,7 @@ public:
                ",\"message\":" + JsonString(s_.message) + ",\"messageIsError\":" + flag(s_.messageIsError) + "}";
     }
 
-    // The planform as the window draws it, and its two legends' last lines.
+    // The planform as the window draws it, and its two legends' last lines in the session's language.
     // `changed` false when the picture is the one last handed out, which the page then keeps.
     val drawing() {
         val out = val::object();
@@ -118,10 +139,8 @@ public:
         }
         out.set("changed", changed);
         out.set("svg", changed ? drawnSvg_ : std::string());
-        const auto& cg = s_.plan.MemoLegende();
-        const auto& np = s_.plan.MemoLegendeFoyer();
-        out.set("cgLegend", cg.empty() ? std::string() : cg.back());
-        out.set("foyerLegend", np.empty() ? std::string() : np.back());
+        out.set("cgLegend", s_.cgLegend());
+        out.set("foyerLegend", s_.neutralPointLegend());
         return out;
     }
 
@@ -141,10 +160,13 @@ public:
         return out;
     }
 
-    val polar() {
-        const std::optional<calc::Polar> polar = s_.polar();
-        if (!polar) return val::null();
+    // The polar, or its refusal in `message`.
+    val polar() const {
+        const session::Session::PolarOutcome outcome = s_.polar();
         val out = val::object();
+        out.set("message", outcome.message);
+        if (!outcome.polar) return out;
+        const calc::Polar* polar = &*outcome.polar;
         val points = val::array();
         for (const calc::PolarPoint& p : polar->points) {
             val point = val::object();
@@ -166,51 +188,28 @@ public:
         return out;
     }
 
-    val ballast(const std::string& measured, const std::string& place) const {
-        const calc::Ballast b = s_.ballast(measured, place);
+    // The tools take lengths and masses in the units shown; their texts come in those units.
+    val ballast(const std::string& measured, const std::string& place, int lengthUnit, int massUnit) const {
+        const session::ShownUnits units{unitOf(lengthUnit), unitOf(massUnit)};
+        const calc::Ballast b = s_.ballast(session::ToolFromDisplay(measured, units.length),
+                                           session::ToolFromDisplay(place, units.length));
         val out = val::object();
         out.set("grams", b.grams ? val(*b.grams) : val::null());
         out.set("totalMass", b.totalMass ? val(*b.totalMass) : val::null());
-        out.set("message", b.message);
+        out.set("lines", linesArray(session::BallastInputLines(
+                             s_.controls.mass, s_.targetCgMm(), s_.language(), units)));
+        out.set("result", session::BallastResultText(b, s_.language(), units));
+        out.set("warning", b.warning);
         return out;
     }
 
-    val flyingWing(const std::string& margin, const std::string& lift, int root, int tip) const {
+    val flyingWing(const std::string& margin, const std::string& lift, int root, int tip, int lengthUnit) const {
         const calc::FlyingWingOutcome outcome = s_.flyingWing(margin, lift, root, tip);
         const std::optional<calc::FlyingWingShape> shape =
             outcome.result ? std::optional(outcome.result->shape) : calc::ComputeFlyingWingShape(s_.wingPanels);
         val out = val::object();
         out.set("message", outcome.message);
-        if (shape) {
-            val sh = val::object();
-            sh.set("span", shape->span);
-            sh.set("area", shape->area);
-            sh.set("aspectRatio", shape->aspectRatio);
-            sh.set("taper", shape->taper);
-            sh.set("sweepDeg", shape->sweepDeg);
-            sh.set("mac", shape->mac);
-            sh.set("macLeMm", shape->macLeMm);
-            sh.set("macYMm", shape->macYMm);
-            sh.set("neutralPointMm", shape->neutralPointMm);
-            out.set("shape", sh);
-        }
-        if (const auto& w = outcome.result) {
-            val r = val::object();
-            r.set("cgMm", w->cgMm);
-            r.set("cgPct", w->cgPct);
-            r.set("k1", w->k1);
-            r.set("k2", w->k2);
-            // A straight wing (the plank) has no washout: its airfoils must give requiredCm0.
-            r.set("swept", w->swept);
-            r.set("twistDeg", w->swept ? val(w->twistDeg) : val::null());
-            r.set("washoutDeg", w->swept ? val(w->washoutDeg) : val::null());
-            r.set("requiredCm0", w->requiredCm0);
-            r.set("airfoilCm0", w->airfoilCm0);
-            r.set("airfoilTrims", w->airfoilTrims());
-            r.set("trimText", std::string(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
-                                                            : calc::msg::FlyingWingAirfoilCannotTrim));
-            out.set("result", r);
-        }
+        out.set("lines", linesArray(session::FlyingWingLines(outcome, shape, s_.language(), {unitOf(lengthUnit)})));
         out.set("svg", view::PlanSvg(view::FlyingWingPicture(
                            s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt)));
         return out;
@@ -259,6 +258,7 @@ std::string fromDisplay(const std::string& text, int unit) {
 EMSCRIPTEN_BINDINGS(tarvik) {
     emscripten::class_<WebSession>("Session")
         .constructor<const std::string&>()
+        .function("setLanguage", &WebSession::setLanguage)
         .function("typeCell", &WebSession::typeCell)
         .function("pressOk", &WebSession::pressOk)
         .function("typeGliderName", &WebSession::typeGliderName)

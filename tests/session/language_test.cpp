@@ -88,7 +88,11 @@ const Script Scripts[] = {
          s.openModel(Exemple, "Exemple.ail");
          s.pickProfile(1);
      }},
-    {"the polar before any run", [](session::Session& s) { s.polar(); }},
+    {"a file that is no model, then a disabled slider",
+     [](session::Session& s) {
+         s.openModel("Court\r\nE205\r\n", "Court.ail");
+         s.moveLiftSlider(40);
+     }},
 };
 
 TEST(SessionLanguage, ASwitchShowsWhatTheSameEventsShowInThatLanguage) {
@@ -132,8 +136,7 @@ TEST(SessionLanguage, EveryTextOfAnOpenedModelIsInEnglish) {
     s.typeMass("1000");
     s.newModel();
     EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
-    EXPECT_FALSE(s.polar());
-    EXPECT_EQ(s.message, "The polar starts from the computed model: first confirm a wing (OK button)");
+    EXPECT_EQ(s.polar().message, "The polar starts from the computed model: first confirm a wing (OK button)");
     EXPECT_EQ(s.profileComboText, "PassePartout");  // a name stays a name
 }
 

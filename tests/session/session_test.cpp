@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "examples.h"
@@ -92,8 +93,39 @@ TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     EXPECT_EQ(s.wingGrid.cell(1, 1), "");
     EXPECT_FALSE(s.controls.runControlsEnabled);
     EXPECT_FALSE(s.computed);
-    EXPECT_EQ(s.polar(), std::nullopt);
-    EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+    const session::Session::PolarOutcome polar = s.polar();
+    EXPECT_EQ(polar.polar, std::nullopt);
+    EXPECT_EQ(polar.message, calc::msg::PolarNeedsComputation);
+    EXPECT_EQ(s.message, "");  // the main window's box says nothing of it
+}
+
+// The page shows the last event's message until the next event, whatever that event is.
+TEST(Session, EveryEventStartsWithoutTheLastMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(session::Session&)> event;
+    };
+    const Case cases[] = {
+        {"a name typed", [](session::Session& s) { s.typeGliderName("Autre"); }},
+        {"a disabled V angle", [](session::Session& s) { s.typeVAngle("100"); }},
+        {"the checked tail type", [](session::Session& s) { s.clickTailType(calc::TailType::Cross); }},
+        {"an airfoil picked", [](session::Session& s) { s.pickProfile(1); }},
+        {"CG slider", [](session::Session& s) { s.moveCgSlider(5); }},
+        {"lift slider", [](session::Session& s) { s.moveLiftSlider(50); }},
+        {"1er Vol", [](session::Session& s) { s.firstFlight(); }},
+        {"a disabled OK", [](session::Session& s) { s.pressOk(Surface::Stab); }},
+        {"a cell", [](session::Session& s) { s.typeCell(Surface::Wing, 1, 5, "10"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session::Session s = fresh();
+        s.openModel(Exemple, "Exemple.ail");
+        ASSERT_EQ(s.controls.tail, calc::TailType::Cross);
+        s.typeCell(Surface::Wing, 3, 1, "2OO");
+        ASSERT_FALSE(s.message.empty());
+        c.event(s);
+        EXPECT_EQ(s.message, "");
+    }
 }
 
 TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
