@@ -95,28 +95,27 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
 }
 
 FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
-    const auto say = [&inputs](words::Id id) { return std::string(words::Pattern(id, inputs.language)); };
-    if (wing.count() < 1) return refused(say(words::Id::FlyingWingNoPanel));
+    if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
     if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
-        return refused(aero::withText(say(words::Id::FlyingWingNegativeChord), std::to_string(panel)));
+        return refused(aero::withText(msg::FlyingWingNegativeChord, std::to_string(panel)));
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
-    if (!shape) return refused(say(words::Id::FlyingWingShape));
+    if (!shape) return refused(msg::FlyingWingShape);
 
     const std::optional<double> margin = model::ToolNumber(inputs.marginText);
-    if (!margin) return refused(say(words::Id::FlyingWingMarginNotNumber));
+    if (!margin) return refused(msg::FlyingWingMarginNotNumber);
     const std::optional<double> lift = model::ToolNumber(inputs.liftText);
-    if (!lift) return refused(say(words::Id::FlyingWingLiftNotNumber));
+    if (!lift) return refused(msg::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
         return refused(
-            aero::withQuote(say(words::Id::FlyingWingAirfoilNotNumber), inputs.rootAirfoil[model::ProfileRecord::Name]));
+            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]));
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
         return refused(
-            aero::withQuote(say(words::Id::FlyingWingAirfoilNotNumber), inputs.tipAirfoil[model::ProfileRecord::Name]));
+            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]));
 
-    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(say(words::Id::FlyingWingMarginRange));
-    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(say(words::Id::FlyingWingLiftRange));
+    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
+    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
 
     FlyingWing w;
     w.shape = *shape;
@@ -138,7 +137,7 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     }
     if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
         (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
-        return refused(say(words::Id::FlyingWingShape));
+        return refused(msg::FlyingWingShape);
     return {w, {}};
 }
 

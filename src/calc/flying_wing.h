@@ -73,7 +73,6 @@ struct FlyingWingInputs {
     std::string liftText;             // design lift coefficient CL
     model::ProfileRecord rootAirfoil;
     model::ProfileRecord tipAirfoil;
-    words::Language language = words::Language::French;  // of the message
 };
 
 struct FlyingWing {

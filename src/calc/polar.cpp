@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "aero/error.h"
 #include "aero/real.h"
@@ -68,9 +67,9 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
             polar.points.push_back(point);
         } catch (const aero::Error& error) {
             ++polar.skipped;
-            std::string reason = error.text(inputs.textLanguage);
-            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), reason) == polar.skipReasons.end())
-                polar.skipReasons.push_back(std::move(reason));
+            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
+                polar.skipReasons.end())
+                polar.skipReasons.emplace_back(error.what());
         }
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)

@@ -34,8 +34,7 @@ struct PolarPoint {
 
 struct Polar {
     std::vector<PolarPoint> points;  // in slider order
-    // Positions whose run failed, and each distinct message (in the inputs' text language), in the
-    // order first met.
+    // Positions whose run failed, and each distinct message, in the order first met.
     int skipped = 0;
     std::vector<std::string> skipReasons;
     // Indices into points.

@@ -295,19 +295,21 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
 
 std::optional<std::string> Session::saveModel() {
     std::optional<std::string> bytes;
-    handle([this, &bytes] {
-        files::ModelTexts model;
-        model.gliderName = controls.gliderNameText;
-        // The airfoil the results were computed with, not whatever the list's text field shows.
-        model.profileName = controls.profile[model::ProfileRecord::Name];
-        model.mass = controls.mass;
-        model.wingRows = files::RowsToSave(wingGrid);
-        model.tailAngle = files::TailAngleLine(controls.tail, controls.vAngle);
-        model.distance = controls.distance;
-        model.stabRows = files::RowsToSave(stabGrid);
-        bytes = files::WriteModelFile(model);
-    });
+    handle([this, &bytes] { bytes = modelFileBytes(); });
     return bytes;
+}
+
+std::string Session::modelFileBytes() const {
+    files::ModelTexts model;
+    model.gliderName = controls.gliderNameText;
+    // The airfoil the results were computed with, not whatever the list's text field shows.
+    model.profileName = controls.profile[model::ProfileRecord::Name];
+    model.mass = controls.mass;
+    model.wingRows = files::RowsToSave(wingGrid);
+    model.tailAngle = files::TailAngleLine(controls.tail, controls.vAngle);
+    model.distance = controls.distance;
+    model.stabRows = files::RowsToSave(stabGrid);
+    return files::WriteModelFile(model);
 }
 
 // The tools -------------------------------------------------------------------------------------
@@ -331,8 +333,8 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
         return i >= 0 && i < static_cast<int>(catalogue.profiles.size()) ? catalogue.profiles[i]
                                                                           : controls.profile;
     };
-    return calc::ComputeFlyingWing(wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex),
-                                                airfoil(tipIndex), language()});
+    return calc::ComputeFlyingWing(
+        wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)});
 }
 
 std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {

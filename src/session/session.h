@@ -96,6 +96,8 @@ public:
     bool openModel(std::string_view bytes, std::string_view fileName);
     // Fichier › Enregistrer: the file's bytes, or nothing and the message.
     std::optional<std::string> saveModel();
+    // The same bytes without the event: throws the aero::Error that Enregistrer would report.
+    std::string modelFileBytes() const;
 
     // The tools, on the state as it stands; each gives its own message when there is nothing to
     // show, and leaves the last event's alone.

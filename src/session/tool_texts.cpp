@@ -90,4 +90,13 @@ std::vector<ToolLine> FlyingWingLines(const calc::FlyingWingOutcome& outcome,
     return lines;
 }
 
+std::vector<ToolLine> ImportedAirfoilLines(const catalogue::airfoil::Values& values, words::Language language) {
+    const Say say(language, {});
+    const auto percentAt = [&say](double value, double x) {
+        return say(Id::ToolPercentOfChord, {number(value * 100, 3), number(x * 100, 2)});
+    };
+    return {{say(Id::ToolCamber), percentAt(values.camber, values.camberX)},
+            {say(Id::ToolThickness), percentAt(values.thickness, values.thicknessX)}};
+}
+
 }  // namespace session

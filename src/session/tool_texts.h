@@ -1,5 +1,5 @@
 #pragma once
-// What the ballast and flying-wing tools show, line by line, worded as the window's tool windows
+// What the ballast, flying-wing and airfoil import tools show, line by line, worded as the window's tool windows
 // word them, in a language and in the units a front end shows.
 //
 //   calc::Ballast, calc::FlyingWingOutcome -> lines of (label, value) -> the page's tools
@@ -10,6 +10,7 @@
 
 #include "calc/ballast.h"
 #include "calc/flying_wing.h"
+#include "catalogue/airfoil_coordinates.h"
 #include "session/units.h"
 #include "words/words.h"
 
@@ -37,5 +38,8 @@ std::string BallastResultText(const calc::Ballast& ballast, words::Language lang
 std::vector<ToolLine> FlyingWingLines(const calc::FlyingWingOutcome& outcome,
                                       const std::optional<calc::FlyingWingShape>& shape, words::Language language,
                                       ShownUnits units);
+
+// The airfoil import window's facts on the airfoil read: its camber and thickness, where they lie.
+std::vector<ToolLine> ImportedAirfoilLines(const catalogue::airfoil::Values& values, words::Language language);
 
 }  // namespace session

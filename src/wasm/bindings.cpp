@@ -15,6 +15,7 @@
 #include "catalogue/airfoil_entry.h"
 #include "catalogue/catalogue.h"
 #include "cli/json.h"
+#include "model/format.h"
 #include "session/session.h"
 #include "session/tool_texts.h"
 #include "session/units.h"
@@ -85,6 +86,15 @@ public:
     val saveModel() {
         const std::optional<std::string> bytes = s_.saveModel();
         return bytes ? bytesArray(*bytes) : val::null();
+    }
+
+    // What the page keeps between visits: the same bytes, the last event's message left alone.
+    val keptBytes() const {
+        try {
+            return bytesArray(s_.modelFileBytes());
+        } catch (const aero::Error&) {
+            return val::null();
+        }
     }
 
     // Everything the page shows of the main window, as one JSON text.
@@ -210,8 +220,9 @@ public:
         val out = val::object();
         out.set("message", outcome.message);
         out.set("lines", linesArray(session::FlyingWingLines(outcome, shape, s_.language(), {unitOf(lengthUnit)})));
-        out.set("svg", view::PlanSvg(view::FlyingWingPicture(
-                           s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt)));
+        const view::Picture picture = view::FlyingWingPicture(
+            s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt);
+        out.set("svg", view::PictureSvg(picture, view::FlyingWingWidth, view::FlyingWingHeight));
         return out;
     }
 
@@ -221,13 +232,11 @@ public:
         namespace airfoil = catalogue::airfoil;
         val out = val::object();
         out.set("name", airfoil::ProposedName(imported->name));  // as the window proposes it
-        out.set("format", imported->format == airfoil::Format::Selig ? "Selig" : "Lednicer");
-        out.set("alpha0Deg", imported->values.alpha0Deg);
-        out.set("cm0", imported->values.cm0);
-        out.set("thickness", imported->values.thickness);
-        out.set("thicknessX", imported->values.thicknessX);
-        out.set("camber", imported->values.camber);
-        out.set("camberX", imported->values.camberX);
+        // What the import window shows of the airfoil, then what the user should know of it.
+        out.set("lines", linesArray(session::ImportedAirfoilLines(imported->values, s_.language())));
+        std::vector<std::string> notes = {airfoil::ChordNote(imported->values)};
+        notes.insert(notes.end(), imported->remarks.begin(), imported->remarks.end());
+        out.set("notes", textArray(notes));
         // What the import dialog proposes: alpha0 to 0.01°, cm0 to 0.001.
         out.set("alpha0Text", airfoil::RoundedText(imported->values.alpha0Deg, 2));
         out.set("cm0Text", airfoil::RoundedText(imported->values.cm0, 3));
@@ -246,9 +255,19 @@ private:
     std::string drawnSvg_;
 };
 
+// A number as every field of the program shows it: `digits` significant digits, "." as the point.
+std::string formatNumber(double value, int digits) { return model::FormatGeneral(value, digits); }
+
 std::string forDisplay(const std::string& text, int unit) {
     return session::ForDisplay(text, static_cast<session::Unit>(unit));
 }
+// The page's language for the browser's first language, a tag such as "fr-CA" or "en".
+std::string languageFor(const std::string& tag) {
+    std::string language = tag.substr(0, tag.find('-'));
+    for (char& c : language) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return words::LanguageFromLocale(language) == words::Language::French ? "fr" : "en";
+}
+
 std::string fromDisplay(const std::string& text, int unit) {
     return session::FromDisplay(text, static_cast<session::Unit>(unit));
 }
@@ -273,6 +292,7 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("newModel", &WebSession::newModel)
         .function("openModel", &WebSession::openModel)
         .function("saveModel", &WebSession::saveModel)
+        .function("keptBytes", &WebSession::keptBytes)
         .function("state", &WebSession::state)
         .function("drawing", &WebSession::drawing)
         .function("values", &WebSession::values)
@@ -281,6 +301,8 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("flyingWing", &WebSession::flyingWing)
         .function("readAirfoil", &WebSession::readAirfoil)
         .function("addAirfoil", &WebSession::addAirfoil);
+    emscripten::function("formatNumber", &formatNumber);
+    emscripten::function("languageFor", &languageFor);
     emscripten::function("forDisplay", &forDisplay);
     emscripten::function("fromDisplay", &fromDisplay);
 }

@@ -119,6 +119,9 @@ enum class Id {
     ToolCgValue,
     ToolWashoutValue,
     ToolRequiredCm0Value,
+    ToolCamber,
+    ToolThickness,
+    ToolPercentOfChord,
     Count
 };
 
@@ -263,6 +266,9 @@ inline constexpr Wording Table[] = {
     {Id::ToolCgValue, "%s derrière le B.A. (%s % de la CMA)", "%s behind the leading edge (%s % of the MAC)"},
     {Id::ToolWashoutValue, "%s ° (B.A. du saumon vers le bas)", "%s ° (tip leading edge down)"},
     {Id::ToolRequiredCm0Value, "%s (profils : %s) : %s", "%s (airfoils: %s): %s"},
+    {Id::ToolCamber, "Cambrure :", "Camber:"},
+    {Id::ToolThickness, "Épaisseur :", "Thickness:"},
+    {Id::ToolPercentOfChord, "%s % à %s % de la corde", "%s % at %s % of the chord"},
 };
 
 constexpr bool InIdOrder() {

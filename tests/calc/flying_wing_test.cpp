@@ -228,35 +228,6 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
     }
 }
 
-TEST(FlyingWing, RefusalsInEnglish) {
-    const std::vector<Panel> swept = {{500, 200, 200, 100}};
-    calc::FlyingWingInputs badRoot = inputs("0.05", "0.3");
-    badRoot.rootAirfoil[model::ProfileRecord::Cm0] = "x";
-    struct Case {
-        const char* name;
-        model::PanelTable wing;
-        calc::FlyingWingInputs in;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"no panel", table({}), inputs("0.05", "0.3"),
-         "Flying wing: at least one wing panel is needed (confirm the wing with OK)"},
-        {"chords that cancel", table({{500, 200, -200, 100}}), inputs("0.05", "0.3"),
-         "Flying wing: panel 1: a negative chord makes no wing (root and tip chords positive or zero)"},
-        {"root airfoil", table(swept), badRoot,
-         "Flying wing: the airfoil 'Emplanture' has no alpha0, Cm0 or CL max that is a number"},
-        {"margin too large", table(swept), inputs("0.31", "0.3"),
-         "Flying wing: the static margin must lie between 0 and 0.3 (a fraction of the mean chord)"},
-    };
-    for (Case c : cases) {
-        SCOPED_TRACE(c.name);
-        c.in.language = words::Language::English;
-        const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(c.wing, c.in);
-        EXPECT_FALSE(out.result);
-        EXPECT_EQ(out.message, c.message);
-    }
-}
-
 // A wing with less than 5° of sweep (the "plank") has a neutral point and a CG like any other; only
 // Panknin's washout, which divides by the sweep, does not apply. Its airfoils must give the moment
 // coefficient sigma x CL by themselves: the wing's moment about the CG, Cm0 + CL (xcg - xnp) / MAC, then

@@ -94,10 +94,6 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_EQ(polar.skipReasons,
               std::vector<std::string>{"'x' n'est pas une valeur en virgule flottante correcte"});
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
-
-    inputs.textLanguage = words::Language::English;
-    EXPECT_EQ(calc::ComputePolar(wing, stab, inputs).skipReasons,
-              std::vector<std::string>{"'x' is not a valid floating-point value"});
 }
 
 // The polar runs each position without texts and report. Whatever the inputs, that must give what

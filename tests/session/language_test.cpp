@@ -131,8 +131,6 @@ TEST(SessionLanguage, EveryTextOfAnOpenedModelIsInEnglish) {
     s.typeMass("x");
     EXPECT_EQ(s.message, "'x' is not a valid floating-point value");
     EXPECT_EQ(s.ballast("", "").message, "Enter the CG measured on the glider, in mm behind the leading edge");
-    EXPECT_EQ(s.flyingWing("abc", "0.3", 0, 0).message,
-              "Flying wing: the static margin is not a number (a fraction of the mean chord, 0.05 for example)");
     s.typeMass("1000");
     s.newModel();
     EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");

@@ -20,9 +20,9 @@ using words::Language;
 // of it (90 mm, 20 % of the MAC), K1 = K2 = 1/2.
 const model::PanelTable Swept = tableOf({{500, 200, 200, 100}});
 
-calc::FlyingWingInputs inputs(Language language = Language::French) {
+calc::FlyingWingInputs inputs() {
     const model::ProfileRecord airfoil{{"Plat", "-2", "-0.02", "1.1"}};
-    return {"0.05", "0.3", airfoil, airfoil, language};
+    return {"0.05", "0.3", airfoil, airfoil};
 }
 
 std::vector<std::string> values(const std::vector<session::ToolLine>& lines) {
@@ -49,7 +49,7 @@ TEST(FlyingWingLines, AsTheWindowWordsThem) {
 }
 
 TEST(FlyingWingLines, InEnglishAndInches) {
-    const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(Swept, inputs(Language::English));
+    const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(Swept, inputs());
     ASSERT_TRUE(out.result) << out.message;
     const ShownUnits inches{Unit::Inch, Unit::Ounce};
     const auto lines = session::FlyingWingLines(out, out.result->shape, Language::English, inches);
@@ -103,6 +103,17 @@ TEST(BallastTexts, TheLeadAndTheNewMassInGramsOrOunces) {
     const auto english = session::BallastInputLines("1000", std::nullopt, Language::English, {Unit::Inch, Unit::Ounce});
     EXPECT_EQ(english[0].value, "35.274 oz");
     EXPECT_EQ(english[1].label + " " + english[1].value, "Target CG: -");
+}
+
+TEST(ImportedAirfoilLines, CamberAndThicknessWhereTheyLie) {
+    catalogue::airfoil::Values v;
+    v.camber = 0.0201, v.camberX = 0.4012, v.thickness = 0.1203, v.thicknessX = 0.2995;
+    const auto french = session::ImportedAirfoilLines(v, Language::French);
+    ASSERT_EQ(french.size(), 2u);
+    EXPECT_EQ(french[0].label + " " + french[0].value, "Cambrure : 2.01 % à 40 % de la corde");
+    EXPECT_EQ(french[1].label + " " + french[1].value, "Épaisseur : 12 % à 30 % de la corde");
+    const auto english = session::ImportedAirfoilLines(v, Language::English);
+    EXPECT_EQ(english[1].label + " " + english[1].value, "Thickness: 12 % at 30 % of the chord");
 }
 
 }  // namespace

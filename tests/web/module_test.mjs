@@ -1,6 +1,6 @@
 // The WebAssembly module against tarvik-report --json, the native build of the same core: every
 // example model and 1,000 random ones, opened as Fichier › Ouvrir does, must give the same values,
-// field texts, gauge, sliders and report lines, or the same message.
+// field texts, gauge, sliders and report lines, or the same message, in French and in English.
 //
 //   TARVIK_WEB_MODULE=build/web TARVIK_REPORT=build/release/src/cli/tarvik-report node --test tests/web/
 import assert from 'node:assert/strict';
@@ -65,10 +65,13 @@ function randomModel(random) {
     return Buffer.from(lines.join('\r\n') + '\r\n', 'latin1');
 }
 
-function reportLines(files) {
+const languages = ['fr', 'en'];
+
+function reportLines(files, language) {
     let out;
     try {
-        out = execFileSync(report, ['--json', '--catalogue', cataloguePath, ...files], { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore'] });
+        out = execFileSync(report, ['--json', '--lang', language, '--catalogue', cataloguePath, ...files],
+                           { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore'] });
     } catch (e) {
         out = e.stdout;  // a model that fails makes the exit code non-zero; its line is there
     }
@@ -77,9 +80,10 @@ function reportLines(files) {
 
 const inexact = { count: 0, worst: 0 };
 
-function compare(expected, bytes) {
+function compare(expected, bytes, language) {
     const session = new tarvik.Session(catalogue);
     try {
+        session.setLanguage(language);
         session.openModel(bytes, expected.file);
         const state = JSON.parse(session.state());
         if (expected.error !== undefined) {
@@ -126,12 +130,14 @@ test('every example model gives what tarvik-report gives', () => {
     const folder = path.join(root, 'examples/Voilures');
     const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ail')).map((f) => path.join(folder, f));
     assert.ok(files.length >= 3);
-    const expected = reportLines(files);
-    assert.equal(expected.length, files.length);
-    expected.forEach((line, i) => {
-        assert.equal(line.error, undefined, `${files[i]} opens`);
-        compare(line, fs.readFileSync(files[i]));
-    });
+    for (const language of languages) {
+        const expected = reportLines(files, language);
+        assert.equal(expected.length, files.length);
+        expected.forEach((line, i) => {
+            assert.equal(line.error, undefined, `${files[i]} opens`);
+            compare(line, fs.readFileSync(files[i]), language);
+        });
+    }
 });
 
 test('1,000 random models give what tarvik-report gives', () => {
@@ -144,17 +150,20 @@ test('1,000 random models give what tarvik-report gives', () => {
             fs.writeFileSync(file, randomModel(random));
             files.push(file);
         }
-        const expected = reportLines(files);
-        assert.equal(expected.length, files.length);
-        let failed = 0;
-        expected.forEach((line, i) => {
-            if (line.error !== undefined) failed++;
-            compare(line, fs.readFileSync(files[i]));
-        });
-        // Both kinds are met: models that open and models refused or failing.
-        assert.ok(failed > 20 && failed < 900, `${failed} of 1000 fail`);
-        console.log(`# ${1000 - failed} models computed, ${failed} refused or failing alike; ` +
-                    `${inexact.count} values off in the last bits, at most ${inexact.worst.toFixed(1)} units`);
+        for (const language of languages) {
+            const expected = reportLines(files, language);
+            assert.equal(expected.length, files.length);
+            Object.assign(inexact, { count: 0, worst: 0 });
+            let failed = 0;
+            expected.forEach((line, i) => {
+                if (line.error !== undefined) failed++;
+                compare(line, fs.readFileSync(files[i]), language);
+            });
+            // Both kinds are met: models that open and models refused or failing.
+            assert.ok(failed > 20 && failed < 900, `${failed} of 1000 fail`);
+            console.log(`# ${language}: ${1000 - failed} models computed, ${failed} refused or failing alike; ` +
+                        `${inexact.count} values off in the last bits, at most ${inexact.worst.toFixed(1)} units`);
+        }
     } finally {
         fs.rmSync(dir, { recursive: true, force: true });
     }
