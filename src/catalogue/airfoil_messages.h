@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "words/words.h"
+
 namespace catalogue::airfoil::msg {
 
 inline constexpr std::string_view TooLarge =
@@ -46,6 +48,14 @@ inline constexpr std::string_view Crossing =
 // What the import tells without refusing. line, count
 inline constexpr std::string_view IgnoredLine = "1 ligne après le contour ignorée (ligne %s)";
 inline constexpr std::string_view IgnoredLines = "%s lignes après le contour ignorées, à partir de la ligne %s";
+// line; count, first line
+inline constexpr std::string_view HeaderLine = words::French(words::Id::AirfoilHeaderLine);
+inline constexpr std::string_view HeaderLines = words::French(words::Id::AirfoilHeaderLines);
+// the name taken from the file's
+inline constexpr std::string_view NameFromFile = words::French(words::Id::AirfoilNameFromFile);
+// percent of the chord
+inline constexpr std::string_view UpperShort = words::French(words::Id::AirfoilUpperShort);
+inline constexpr std::string_view LowerShort = words::French(words::Id::AirfoilLowerShort);
 // surface, count
 inline constexpr std::string_view FewPoints =
     "%s n'a que %s points, moins de 20 : alpha0 et cm0 en dépendent davantage";

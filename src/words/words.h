@@ -89,6 +89,12 @@ enum class Id {
     ReportTail,
     ReportReynolds,
     ReportSensitivity,
+    // Airfoil files as databases and design programs publish them.
+    AirfoilHeaderLine,
+    AirfoilHeaderLines,
+    AirfoilNameFromFile,
+    AirfoilUpperShort,
+    AirfoilLowerShort,
     // What the web page shows beside the window's messages: the drawing's legends, the result fields'
     // and the airfoil list's start-up captions.
     PlanCgLegend,
@@ -239,6 +245,26 @@ inline constexpr Wording Table[] = {
     {Id::ReportTail, "cZ stab: %s   Portance Stab: %s N", "Tail CL: %s   Tail lift: %s N"},
     {Id::ReportReynolds, "Nbre Reynold Moy = %s", "Mean Reynolds number = %s"},
     {Id::ReportSensitivity, "Sensibilité = %s dCz / °Vé", "Sensitivity = %s dCL / ° decalage"},
+    // line
+    {Id::AirfoilHeaderLine, "1 ligne avant le contour ignorée (ligne %s)",
+     "1 line before the outline ignored (line %s)"},
+    // count, first line
+    {Id::AirfoilHeaderLines, "%s lignes avant le contour ignorées, à partir de la ligne %s",
+     "%s lines before the outline ignored, from line %s"},
+    // the name taken
+    {Id::AirfoilNameFromFile, "Le fichier ne donne pas de nom au profil : « %s » est le nom du fichier",
+     "The file gives the airfoil no name: “%s” is the file's name"},
+    // percent of the chord
+    {Id::AirfoilUpperShort,
+     "L'extrados s'arrête %s % de la corde avant l'intrados : le bord de fuite est mal défini, alpha0 et cm0 "
+     "en dépendent davantage",
+     "The upper surface ends %s % of the chord before the lower one: the trailing edge is ill-defined, alpha0 "
+     "and Cm0 depend on it more"},
+    {Id::AirfoilLowerShort,
+     "L'intrados s'arrête %s % de la corde avant l'extrados : le bord de fuite est mal défini, alpha0 et cm0 "
+     "en dépendent davantage",
+     "The lower surface ends %s % of the chord before the upper one: the trailing edge is ill-defined, alpha0 "
+     "and Cm0 depend on it more"},
     {Id::PlanCgLegend, " ______ C.G. %s% ==> %s mm __________", " ______ CG %s% ==> %s mm __________"},
     {Id::PlanNeutralPointLegend, "   _ __ _ __Foyer général _ __ _ __ _ __", "   _ __ _ __Neutral point _ __ _ __ _ __"},
     {Id::CaptionDihedral, "Angle Vé", "Decalage"},
