@@ -247,6 +247,10 @@ test('with the server stopped, the page loads again from the service worker and 
     await page.reload();
     await page.waitForSelector('body[data-ready="1"]');
     assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller));
+    // What the browser asks of a page before it offers to add it to the home screen (the test's own
+    // context being a private one is no fault of the page).
+    const { installabilityErrors } = await (await page.createCDPSession()).send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
     await the.server.close();
     await page.reload();
     await page.waitForSelector('body[data-ready="1"]');
