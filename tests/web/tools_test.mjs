@@ -184,3 +184,63 @@ test('an airfoil imported from a .dat file joins the list, kept in the browser',
     assert.ok(await page.$$eval('#airfoil option', (l) => l.some((o) => o.textContent === 'NACA 2412 test')));
     await close();
 });
+
+// A small seeded generator (mulberry32), so a failing run names its seed and comes back.
+function generator(seed) {
+    let a = seed >>> 0;
+    return () => {
+        a = (a + 0x6d2b79f5) >>> 0;
+        let t = a;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+test('three hundred random taps and entries leave no page error and a page that goes on', async () => {
+    const seed = 20270101;
+    const random = generator(seed);
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const texts = ['', '0', '-5', '1e400', 'abc', '1,5', '12.5', '600', '200', '140', '1e-300', ' 7 ', '9'.repeat(30), 'é;', '-0', '.'];
+    const { page, close } = await openAlone();
+    await openFile(page, path.join(examples, 'Exemple.ail'));
+    for (const id of ['polar-tool', 'ballast-tool', 'wing-tool']) await openTool(page, id);
+    const fieldsToType = ['#name', '#mass', '#distance', '#vangle', '#measured', '#place', '#margin', '#design-cl',
+                          ...[0, 1].flatMap((s) => [1, 2, 3].flatMap((r) => [1, 2, 3, 4].map((c) =>
+                              `.grid[data-surface="${s}"] input[data-row="${r}"][data-column="${c}"]`)))];
+    const buttons = ['.grid[data-surface="0"] .ok', '.grid[data-surface="1"] .ok', '#first-flight', '#new', '#language',
+                     '#units', 'fieldset.tail > label:nth-of-type(1)', 'fieldset.tail > label:nth-of-type(2)',
+                     'fieldset.tail > label:nth-of-type(3)'];
+    const done = [];
+    for (let i = 0; i < 300; i++) {
+        const kind = random();
+        if (kind < 0.55) {
+            const selector = pick(fieldsToType), typed = pick(texts);
+            done.push(`type ${selector} ${JSON.stringify(typed)}`);
+            if (await page.$eval(selector, (e) => e.disabled || e.offsetParent === null)) continue;
+            await type(page, selector, typed);
+        } else if (kind < 0.8) {
+            const selector = pick(buttons);
+            done.push(`tap ${selector}`);
+            if (await page.$eval(selector, (e) => e.disabled || e.hidden || e.offsetParent === null)) continue;
+            await page.click(selector);
+        } else if (kind < 0.9) {
+            const id = pick(['cg', 'lift']), key = pick(['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp']);
+            done.push(`${key} on ${id}`);
+            if (await page.$eval('#' + id, (e) => e.disabled)) continue;
+            await page.focus('#' + id);
+            await page.keyboard.press(key);
+        } else {
+            const index = String(Math.floor(random() * 4));
+            done.push(`airfoil ${index}`);
+            if (await page.$eval('#airfoil', (e) => e.disabled)) continue;
+            await page.select('#airfoil', index);
+        }
+    }
+    // The page still answers: a model opens and computes as it should.
+    await page.$eval('#language', (e, french) => { if (!french) e.click(); }, await page.evaluate(() => document.documentElement.lang === 'fr'));
+    await openFile(page, path.join(examples, 'Exemple.ail'));
+    assert.equal(await value(page, 'cg'), '13', `seed ${seed}: ${done.slice(-20).join('; ')}`);
+    assert.match(await text(page, 'ETas'), /^Vitesse \[TAS\]: [\d.]+ km\/h$/);
+    await close();
+});
