@@ -12,6 +12,7 @@ import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { loadModule } from './load_module.mjs';
+import { generator } from './random.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const moduleFolder = path.resolve(root, process.env.TARVIK_WEB_MODULE ?? 'build/web');
@@ -19,18 +20,6 @@ const report = path.resolve(root, process.env.TARVIK_REPORT ?? 'build/release/sr
 const cataloguePath = path.join(root, 'examples/Profils.cmo');
 const catalogue = fs.readFileSync(cataloguePath);
 const tarvik = await loadModule(moduleFolder);
-
-// A small seeded generator (mulberry32), so a failure names a model that comes back.
-function generator(seed) {
-    let a = seed >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 const profileNames = catalogue.toString('latin1').split(/\r\n/).filter(Boolean).map((l) => l.split(';')[0]);
 

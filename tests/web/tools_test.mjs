@@ -9,6 +9,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { examples, openAlone, openFile, reportCommand, reportOf, text, the, type, value } from './page.mjs';
+import { generator } from './random.mjs';
 
 const exampleFiles = fs.readdirSync(examples).filter((f) => f.endsWith('.ail'));
 const cgMm = (bytes) => JSON.parse(reportOf(bytes, ['--json'])).CgMm;
@@ -184,18 +185,6 @@ test('an airfoil imported from a .dat file joins the list, kept in the browser',
     assert.ok(await page.$$eval('#airfoil option', (l) => l.some((o) => o.textContent === 'NACA 2412 test')));
     await close();
 });
-
-// A small seeded generator (mulberry32), so a failing run names its seed and comes back.
-function generator(seed) {
-    let a = seed >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 test('three hundred random taps and entries leave no page error and a page that goes on', async () => {
     const seed = 20270101;
