@@ -68,8 +68,10 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
         } catch (const aero::Error& error) {
             ++polar.skipped;
             if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
-                polar.skipReasons.end())
+                polar.skipReasons.end()) {
                 polar.skipReasons.emplace_back(error.what());
+                polar.skipErrors.push_back(error);
+            }
         }
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)

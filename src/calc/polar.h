@@ -11,6 +11,7 @@
 #include "words/words.h"
 #include <vector>
 
+#include "aero/error.h"
 #include "calc/plain_controls.h"
 #include "calc/run.h"
 #include "calc/scrollbar.h"
@@ -37,6 +38,7 @@ struct Polar {
     // Positions whose run failed, and each distinct message, in the order first met.
     int skipped = 0;
     std::vector<std::string> skipReasons;
+    std::vector<aero::Error> skipErrors;  // the same, for a front end that shows them in its own language
     // Indices into points.
     std::optional<std::size_t> current;    // the slider's own position
     std::optional<std::size_t> bestGlide;  // largest glide ratio, the first of equals

@@ -26,8 +26,9 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
 
 namespace {
 
+// Named by its wording, so that a front end shows it in its own language.
 [[noreturn]] void refuse(std::string_view pattern, const std::vector<std::string>& arguments) {
-    throw aero::Error(Fill(pattern, arguments));
+    throw aero::Error(words::Said(pattern, arguments));
 }
 
 std::string lineText(int line) { return std::to_string(line); }
@@ -139,9 +140,13 @@ bool completeLoop(const std::vector<Point>& loop) {
 
 bool isWhole(double v) { return v == std::floor(v); }
 
-[[noreturn]] void tooFew(int line, std::string_view surface, std::size_t count) {
-    refuse(count < 2 ? msg::TooFewPoint : msg::TooFewPoints,
-           {lineText(line), std::string(surface), std::to_string(count)});
+enum class Side { Upper, Lower };
+
+[[noreturn]] void tooFew(int line, Side side, long long count) {
+    const bool upper = side == Side::Upper;
+    refuse(count < 2 ? (upper ? msg::UpperTooFewPoint : msg::LowerTooFewPoint)
+                     : (upper ? msg::UpperTooFewPoints : msg::LowerTooFewPoints),
+           {lineText(line), std::to_string(count)});
 }
 
 // Two surfaces from the leading edge as one loop from the upper surface's trailing edge, their shared
@@ -238,11 +243,8 @@ Coordinates ReadCoordinates(std::string_view bytes) {
             counts.x + counts.y <= MostPoints) {
             c.format = Format::Lednicer;
             const int countsLine = data[0].line;
-            for (const auto& [count, surface] :
-                 {std::pair{counts.x, msg::Upper}, std::pair{counts.y, msg::Lower}})
-                if (count < MinSurfacePoints)
-                    refuse(msg::TooFewPoints, {lineText(countsLine), std::string(surface),
-                                               std::to_string(static_cast<long long>(count))});
+            for (const auto& [count, side] : {std::pair{counts.x, Side::Upper}, std::pair{counts.y, Side::Lower}})
+                if (count < MinSurfacePoints) tooFew(countsLine, side, static_cast<long long>(count));
             const auto upperText = std::to_string(static_cast<long long>(std::min(counts.x, 1e15)));
             const auto lowerText = std::to_string(static_cast<long long>(std::min(counts.y, 1e15)));
             // The points given: the lines up to the first that is no point.
@@ -368,7 +370,7 @@ Surfaces Normalise(const std::vector<Point>& input) {
     std::vector<Point> loop;
     for (const Point& p : input)
         if (loop.empty() || p.x != loop.back().x || p.y != loop.back().y) loop.push_back(p);
-    if (loop.size() < 2) tooFew(input.empty() ? 2 : input.back().line, msg::Upper, loop.size());
+    if (loop.size() < 2) tooFew(input.empty() ? 2 : input.back().line, Side::Upper, static_cast<long long>(loop.size()));
     refuseStrayPoint(loop);
     // Upper surface first, the loop goes round anticlockwise: one listed lower surface first (Selig
     // reversed, Lednicer with the surfaces swapped) is the same outline the other way round.
@@ -392,8 +394,8 @@ Surfaces Normalise(const std::vector<Point>& input) {
     for (std::size_t i = 1; i < loop.size(); ++i)
         if (norm2(at(loop[i]) - te) > norm2(at(loop[k]) - te)) k = i;
     const int leLine = loop[k].line;
-    if (k + 1 < MinSurfacePoints) tooFew(leLine, msg::Upper, k + 1);
-    if (loop.size() - k < MinSurfacePoints) tooFew(leLine, msg::Lower, loop.size() - k);
+    if (k + 1 < MinSurfacePoints) tooFew(leLine, Side::Upper, static_cast<long long>(k + 1));
+    if (loop.size() - k < MinSurfacePoints) tooFew(leLine, Side::Lower, static_cast<long long>(loop.size() - k));
     if (norm2(at(loop[k]) - te) == 0) refuse(msg::NoChord, {lineText(leLine)});
 
     // The leading edge between the points: the farthest point of the quartic through the farthest
@@ -494,9 +496,10 @@ Imported ImportAirfoil(std::string_view bytes, std::string_view path) {
     const Surfaces surfaces = Normalise(c.loop);
     const bool nameless = c.name.empty() && !NameFromPath(path).empty();
     if (nameless) c.name = NameFromPath(path);
-    Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}};
+    Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}, {}};
     auto remark = [&](std::string_view pattern, const std::vector<std::string>& arguments) {
         imported.remarks.push_back(Fill(pattern, arguments));
+        imported.remarkMessages.push_back(words::Said(pattern, arguments));
     };
     if (nameless) remark(msg::NameFromFile, {imported.name});
     if (c.headerLines == 1) remark(msg::HeaderLine, {lineText(c.firstHeaderLine)});
@@ -504,9 +507,9 @@ Imported ImportAirfoil(std::string_view bytes, std::string_view path) {
     if (c.ignoredLines == 1) remark(msg::IgnoredLine, {lineText(c.firstIgnoredLine)});
     if (c.ignoredLines > 1)
         remark(msg::IgnoredLines, {std::to_string(c.ignoredLines), lineText(c.firstIgnoredLine)});
-    for (const auto& [count, surface] :
-         {std::pair{surfaces.upperPoints, msg::UpperCapital}, std::pair{surfaces.lowerPoints, msg::LowerCapital}})
-        if (count < FewSurfacePoints) remark(msg::FewPoints, {std::string(surface), std::to_string(count)});
+    for (const auto& [count, pattern] :
+         {std::pair{surfaces.upperPoints, msg::UpperFewPoints}, std::pair{surfaces.lowerPoints, msg::LowerFewPoints}})
+        if (count < FewSurfacePoints) remark(pattern, {std::to_string(count)});
     const Values& v = imported.values;
     if (v.trailingEdgeGap > WideTrailingEdge)
         remark(msg::ThickTrailingEdge, {RoundedText(v.trailingEdgeGap * 100, 1)});
@@ -526,8 +529,10 @@ std::string ProposedName(std::string_view name) {
     return out;
 }
 
-std::string ChordNote(const Values& values) {
-    return Fill(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
+words::Message ChordMessage(const Values& values) {
+    return words::Said(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
 }
+
+std::string ChordNote(const Values& values) { return ChordMessage(values).text(words::Language::French); }
 
 }  // namespace catalogue::airfoil

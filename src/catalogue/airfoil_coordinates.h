@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/words.h"
+
 namespace catalogue::airfoil {
 
 // Larger files are refused unread.
@@ -101,6 +103,8 @@ struct Imported {
     int ignoredLines = 0;
     // What the user should know: the lines not read, where the values are less sure (airfoil_messages.h).
     std::vector<std::string> remarks;
+    // The same remarks by message, for a front end that shows them in its own language.
+    std::vector<words::Message> remarkMessages;
 };
 
 // The three steps at once. A file that names no airfoil takes the name of `path` without its folder and
@@ -116,6 +120,7 @@ std::string ProposedName(std::string_view name);
 
 // "Corde ... : 1.6° ... ; Alpha 0 rapporté à cet axe : -3.21°", rounded as the catalogue line is.
 std::string ChordNote(const Values& values);
+words::Message ChordMessage(const Values& values);
 
 // The pattern with each "%s" replaced by the next argument, its control characters written out.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);
