@@ -377,7 +377,7 @@ $('dat-file').addEventListener('change', async () => {
         $('import-alpha0').value = imported.alpha0Text;
         $('import-cm0').value = imported.cm0Text;
         $('import-czmax').value = '';
-    }, file.name);
+    }, () => file.name);
 });
 $('import-add').addEventListener('click', () => act(() => {
     const bytes = session.addAirfoil($('import-name').value, $('import-alpha0').value, $('import-cm0').value,

@@ -340,8 +340,7 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
 std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {
     std::optional<catalogue::airfoil::Imported> imported;
     handle([&] {
-        if (datBytes.size() > catalogue::airfoil::MaxFileBytes)
-            throw aero::Error(catalogue::airfoil::msg::TooLarge);
+        if (datBytes.size() > catalogue::airfoil::MaxFileBytes) throw aero::Error(words::Id::AirfoilTooLarge);
         imported = catalogue::airfoil::ImportAirfoil(datBytes);
     });
     return imported;
@@ -352,8 +351,8 @@ std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed
     hush();
     // As the window's import: a decimal comma in the values is stored as a point.
     const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
-    if (const std::optional<std::string> refusal = catalogue::airfoil::EntryRefusal(catalogue, entry)) {
-        say(aero::Error(*refusal));
+    if (const std::optional<aero::Error> refusal = catalogue::airfoil::EntryRefusalError(catalogue, entry)) {
+        say(*refusal);
         return std::nullopt;
     }
     std::optional<std::string> bytes;

@@ -1,6 +1,7 @@
 #include "session/tool_texts.h"
 
 #include "model/format.h"
+#include "words/flying_wing_text.h"
 
 namespace session {
 
@@ -16,6 +17,12 @@ public:
 
     std::string operator()(Id id, const std::vector<std::string>& arguments = {}) const {
         return words::Fill(words::Pattern(id, language_), arguments);
+    }
+    // A label as the tool windows write it: the report command's, then its separator without the
+    // space that follows it.
+    std::string label(const words::Both& name) const {
+        const std::string_view separator = words::flying_wing::Separator.in(language_);
+        return std::string(name.in(language_)) + std::string(separator.substr(0, separator.find_last_not_of(' ') + 1));
     }
     std::string length(double mm) const {
         return units_.length == Unit::Inch ? number(mm / MillimetresPerInch, 4) + " in" : number(mm, 4) + " mm";
@@ -57,10 +64,12 @@ std::vector<ToolLine> FlyingWingLines(const calc::FlyingWingOutcome& outcome,
                                       ShownUnits units) {
     const Say say(language, units);
     std::vector<ToolLine> lines;
-    for (const Id label : {Id::ToolSpan, Id::ToolArea, Id::ToolAspectRatio, Id::ToolTaper, Id::ToolSweep,
-                           Id::ToolMac, Id::ToolNeutralPoint, Id::ToolCg, Id::ToolK1K2, Id::ToolTwist,
-                           Id::ToolWashout, Id::ToolRequiredCm0})
-        lines.push_back({say(label), "-"});
+    namespace fw = words::flying_wing;
+    for (const words::Both* label : {&fw::Span, &fw::Area, &fw::AspectRatio, &fw::Taper, &fw::Sweep, &fw::Mac,
+                                     &fw::NeutralPoint, &fw::Cg})
+        lines.push_back({say.label(*label), "-"});
+    lines.push_back({say(Id::ToolK1K2), "-"});
+    for (const words::Both* label : {&fw::Twist, &fw::Washout, &fw::RequiredCm0}) lines.push_back({say.label(*label), "-"});
     enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
     if (shape) {
         lines[Span].value = say.length(shape->span);

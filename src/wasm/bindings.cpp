@@ -190,7 +190,9 @@ public:
         }
         out.set("points", points);
         out.set("skipped", polar->skipped);
-        out.set("skipReasons", textArray(polar->skipReasons));
+        std::vector<std::string> reasons;
+        for (const aero::Error& e : polar->skipErrors) reasons.push_back(e.text(s_.language()));
+        out.set("skipReasons", textArray(reasons));
         const auto index = [](const std::optional<std::size_t>& i) { return i ? val(static_cast<int>(*i)) : val::null(); };
         out.set("current", index(polar->current));
         out.set("bestGlide", index(polar->bestGlide));
@@ -218,7 +220,7 @@ public:
         const std::optional<calc::FlyingWingShape> shape =
             outcome.result ? std::optional(outcome.result->shape) : calc::ComputeFlyingWingShape(s_.wingPanels);
         val out = val::object();
-        out.set("message", outcome.message);
+        out.set("message", outcome.messageIn(s_.language()));
         out.set("lines", linesArray(session::FlyingWingLines(outcome, shape, s_.language(), {unitOf(lengthUnit)})));
         const view::Picture picture = view::FlyingWingPicture(
             s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt);
@@ -234,8 +236,8 @@ public:
         out.set("name", airfoil::ProposedName(imported->name));  // as the window proposes it
         // What the import window shows of the airfoil, then what the user should know of it.
         out.set("lines", linesArray(session::ImportedAirfoilLines(imported->values, s_.language())));
-        std::vector<std::string> notes = {airfoil::ChordNote(imported->values)};
-        notes.insert(notes.end(), imported->remarks.begin(), imported->remarks.end());
+        std::vector<std::string> notes = {airfoil::ChordMessage(imported->values).text(s_.language())};
+        for (const words::Message& remark : imported->remarkMessages) notes.push_back(remark.text(s_.language()));
         out.set("notes", textArray(notes));
         // What the import dialog proposes: alpha0 to 0.01°, cm0 to 0.001.
         out.set("alpha0Text", airfoil::RoundedText(imported->values.alpha0Deg, 2));

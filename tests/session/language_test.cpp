@@ -131,6 +131,12 @@ TEST(SessionLanguage, EveryTextOfAnOpenedModelIsInEnglish) {
     s.typeMass("x");
     EXPECT_EQ(s.message, "'x' is not a valid floating-point value");
     EXPECT_EQ(s.ballast("", "").message, "Enter the CG measured on the glider, in mm behind the leading edge");
+    EXPECT_EQ(s.flyingWing("abc", "0.3", 0, 0).messageIn(s.language()),
+              "Flying wing: the static margin is not a number (a fraction of the mean chord, 0.05 for example)");
+    EXPECT_FALSE(s.readAirfoil(""));
+    EXPECT_EQ(s.message, "Line 1: the file is empty; expected: the airfoil's name");
+    EXPECT_FALSE(s.addAirfoil({{"E205", "-2", "-0.05", "1"}}, session_examples::Catalogue));
+    EXPECT_EQ(s.message, "The airfoil “E205” is already in the catalogue: choose another name");
     s.typeMass("1000");
     s.newModel();
     EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");

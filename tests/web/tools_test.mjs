@@ -125,7 +125,7 @@ test('the flying wing of a plank and of a swept wing', async () => {
     const english = await lines(page, 'wing-values');
     assert.equal(english[0][0], 'Span b:');
     assert.equal(english[7][1], '-');
-    assert.ok(await page.$eval('#wing-values dd.error', (e) => e.textContent));
+    assert.match(await page.$eval('#wing-values dd.error', (e) => e.textContent), /^Flying wing: the static margin is not a number/);
     await close();
 });
 
@@ -183,6 +183,19 @@ test('an airfoil imported from a .dat file joins the list, kept in the browser',
     await page.reload();
     await page.waitForSelector('body[data-ready="1"]');
     assert.ok(await page.$$eval('#airfoil option', (l) => l.some((o) => o.textContent === 'NACA 2412 test')));
+
+    // In English: the facts read and what a file that is no airfoil gives.
+    await page.click('#language');
+    await openTool(page, 'import-tool');
+    await (await page.$('#dat-file')).uploadFile(dat);
+    await page.waitForFunction(() => !document.getElementById('import-entry').hidden);
+    assert.deepEqual((await lines(page, 'import-lines')).map(([l]) => l), ['Camber:', 'Thickness:']);
+    assert.match(await text(page, 'import-notes'), /^Chord /);
+    const empty = path.join(the.downloads, 'vide.dat');
+    fs.writeFileSync(empty, '');
+    await (await page.$('#dat-file')).uploadFile(empty);
+    await page.waitForFunction(() => document.getElementById('import-entry').hidden);
+    assert.equal(await text(page, 'message'), "vide.dat: Line 1: the file is empty; expected: the airfoil's name");
     await close();
 });
 
