@@ -274,9 +274,10 @@ function keepCurrent(s) {
     if (bytes) store.keepCurrent({ file: fileName, ail: store.toBase64Url(bytes), cg: s.cg.position, lift: s.lift.position });
 }
 
-function openBytes(bytes, name) {
+// `name` is what the messages call the file; a model from a link has none to save under.
+function openBytes(bytes, name, savedAs = name) {
     act(() => {
-        if (session.openModel(bytes, name)) fileName = name;
+        if (session.openModel(bytes, name)) fileName = savedAs;
     });
 }
 
@@ -401,7 +402,7 @@ if (link) {
         showMessage(t().badLink);
     }
     history.replaceState(null, '', location.pathname + location.search);
-    if (bytes) openBytes(bytes, 'lien.ail');
+    if (bytes) openBytes(bytes, t().linkFile, '');
 } else if (last?.ail) {
     try {
         session.openModel(store.fromBase64Url(last.ail), last.file || 'modele.ail');

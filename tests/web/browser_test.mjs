@@ -113,8 +113,20 @@ test('a shared link opens the same model, as Fichier › Ouvrir does', async () 
     assert.equal(await value(other, 'name'), await value(page, 'name'));
     assert.deepEqual(await fields(other), native(fs.readFileSync(path.join(examples, 'Pente.ail')), 13, 70).fields);
     assert.equal(await other.evaluate(() => location.hash), '');
+    // Saved, it takes the glider's name: a link names no file.
+    const client = await other.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: the.downloads });
+    await other.click('#save');
+    const saved = path.join(the.downloads, 'Épervier de pente.ail');
+    for (let i = 0; i < 100 && !fs.existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(fs.readFileSync(saved), fs.readFileSync(path.join(examples, 'Pente.ail')));
+    // A link whose model ends early opens nothing and says so.
+    const short = Buffer.from('Court\r\nE205\r\n', 'latin1').toString('base64url');
+    const broken = await open(the.server.url + '#ail=' + short, { language: 'en-GB' });
+    assert.equal(await text(broken, 'message'), 'The file “link.ail” ends before its “Stab” line: the model is incomplete');
     await page.close();
     await other.close();
+    await broken.close();
 });
 
 test('language and units switch, and are remembered', async () => {
