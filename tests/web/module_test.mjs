@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 import { loadModule } from './load_module.mjs';
 import { generator } from './random.mjs';
@@ -190,4 +191,12 @@ test('inches and ounces shown come back as the same millimetres and grams', () =
     }
     assert.equal(tarvik.fromDisplay('8', inch), '203.2');
     assert.equal(tarvik.fromDisplay('10', ounce), '283.5');
+});
+
+test('the module and its glue weigh at most 400 KB compressed, as a phone downloads them once', () => {
+    const gzipped = ['tarvik.wasm', 'tarvik.js']
+        .map((f) => zlib.gzipSync(fs.readFileSync(path.join(moduleFolder, f)), { level: 9 }).length);
+    const total = gzipped.reduce((a, b) => a + b, 0);
+    console.log(`# module ${gzipped[0]} + glue ${gzipped[1]} = ${total} bytes gzipped`);
+    assert.ok(total <= 400 * 1000, `${total} bytes`);
 });
