@@ -369,7 +369,7 @@ $('dat-file').addEventListener('change', async () => {
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     act(() => {
-        imported = session.readAirfoil(bytes);
+        imported = session.readAirfoil(bytes, file.name);
         $('import-entry').hidden = !imported;
         if (!imported) return;
         showLines($('import-lines'), imported.lines);

@@ -140,8 +140,7 @@ std::string TodayText() {
 }
 
 std::optional<words::Id> ToolRefusal(const Options& options, const HeadlessWindow& window) {
-    if (window.computed && calc::ResultsFitForTools(window.wingPanels, window.results, window.values))
-        return std::nullopt;
+    if (window.fitForTools()) return std::nullopt;
     if (options.polar) return words::Id::PolarNeedsComputation;
     if (options.templatePath) return words::Id::TemplateNeedsComputation;
     return std::nullopt;

@@ -172,7 +172,7 @@ public:
 
     // The polar, or its refusal in `message`.
     val polar() const {
-        const session::Session::PolarOutcome outcome = s_.polar();
+        const session::Session::PolarOutcome outcome = s_.shownPolar();
         val out = val::object();
         out.set("message", outcome.message);
         if (!outcome.polar) return out;
@@ -228,20 +228,21 @@ public:
         return out;
     }
 
-    val readAirfoil(const std::string& datBytes) {
-        const auto imported = s_.readAirfoil(datBytes);
+    // A file that names no airfoil takes its file's name.
+    val readAirfoil(const std::string& datBytes, const std::string& fileName) {
+        const auto imported = s_.readAirfoil(datBytes, fileName);
         if (!imported) return val::null();
         namespace airfoil = catalogue::airfoil;
+        const model::ProfileRecord proposal = session::ProposedAirfoilEntry(*imported);
         val out = val::object();
-        out.set("name", airfoil::ProposedName(imported->name));  // as the window proposes it
+        out.set("name", proposal[model::ProfileRecord::Name]);
         // What the import window shows of the airfoil, then what the user should know of it.
         out.set("lines", linesArray(session::ImportedAirfoilLines(imported->values, s_.language())));
         std::vector<std::string> notes = {airfoil::ChordMessage(imported->values).text(s_.language())};
         for (const words::Message& remark : imported->remarkMessages) notes.push_back(remark.text(s_.language()));
         out.set("notes", textArray(notes));
-        // What the import dialog proposes: alpha0 to 0.01°, cm0 to 0.001.
-        out.set("alpha0Text", airfoil::RoundedText(imported->values.alpha0Deg, 2));
-        out.set("cm0Text", airfoil::RoundedText(imported->values.cm0, 3));
+        out.set("alpha0Text", proposal[model::ProfileRecord::Alpha0]);
+        out.set("cm0Text", proposal[model::ProfileRecord::Cm0]);
         return out;
     }
 

@@ -140,7 +140,9 @@ TEST(SessionLanguage, EveryTextOfAnOpenedModelIsInEnglish) {
     s.typeMass("1000");
     s.newModel();
     EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
-    EXPECT_EQ(s.polar().message, "The polar starts from the computed model: first confirm a wing (OK button)");
+    EXPECT_EQ(s.shownPolar().message, "The polar starts from the computed model: first confirm a wing (OK button)");
+    EXPECT_FALSE(s.polar());
+    EXPECT_EQ(s.message, "The polar starts from the computed model: first confirm a wing (OK button)");
     EXPECT_EQ(s.profileComboText, "PassePartout");  // a name stays a name
 }
 
