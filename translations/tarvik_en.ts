@@ -29,24 +29,12 @@ Aerodynamics, by Martin Simons</translation>
 <context>
     <name>app::AirfoilImportDialog</name>
     <message>
-        <source>%1 % à %2 % de la corde</source>
-        <translation>%1 % at %2 % of the chord</translation>
-    </message>
-    <message>
         <source>Importer un profil</source>
         <translation>Import an airfoil</translation>
     </message>
     <message>
         <source>Nom :</source>
         <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Cambrure :</source>
-        <translation>Camber:</translation>
-    </message>
-    <message>
-        <source>Épaisseur :</source>
-        <translation>Thickness:</translation>
     </message>
     <message>
         <source>Alpha 0 [°] :</source>
@@ -153,24 +141,8 @@ LE-LE distance: from the wing&apos;s leading edge to the tailplane&apos;s, at th
         <translation>Ballast position [mm]:</translation>
     </message>
     <message>
-        <source>Masse du planeur :</source>
-        <translation>Glider mass:</translation>
-    </message>
-    <message>
-        <source>C.G. visé :</source>
-        <translation>Target CG:</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source> mm derrière le B.A.</source>
-        <translation> mm behind the LE</translation>
-    </message>
-    <message>
-        <source>Lest : %1 g   Masse totale : %2 g</source>
-        <translation>Ballast: %1 g   Total mass: %2 g</translation>
     </message>
 </context>
 <context>
@@ -186,22 +158,6 @@ LE-LE distance: from the wing&apos;s leading edge to the tailplane&apos;s, at th
     <message>
         <source>Le Cz de vol étudié ; suit le curseur de Cz tant qu&apos;il n&apos;est pas tapé ici</source>
         <translation>The flight CL studied; follows the lift slider until one is typed here</translation>
-    </message>
-    <message>
-        <source>, B.A. à %1, à %2 de l&apos;axe</source>
-        <translation>, LE at %1, %2 from the centre line</translation>
-    </message>
-    <message>
-        <source> derrière le B.A. (25 % de la CMA)</source>
-        <translation> behind the LE (25 % of the MAC)</translation>
-    </message>
-    <message>
-        <source> derrière le B.A. (%1 % de la CMA)</source>
-        <translation> behind the LE (%1 % of the MAC)</translation>
-    </message>
-    <message>
-        <source>%1 (profils : %2) : %3</source>
-        <translation>%1 (airfoils: %2): %3</translation>
     </message>
 </context>
 <context>

@@ -10,15 +10,11 @@
 #include "app/language.h"
 #include "app/platform.h"
 #include "app/texts.h"
+#include "session/tool_texts.h"
 
 namespace app {
 
 namespace {
-
-// "12.1 % à 30 % de la corde"
-QString percentAt(double value, double x) {
-    return AirfoilImportDialog::tr("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
-}
 
 // One remark a line, in the window's language when each comes with its message.
 QString joined(const catalogue::airfoil::Imported& imported) {
@@ -48,9 +44,11 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     alpha0_ = field("EAlpha0", proposal[ProfileRecord::Alpha0]);
     cm0_ = field("ECm0", proposal[ProfileRecord::Cm0]);
     czMax_ = field("ECzMax", proposal[ProfileRecord::CzMax]);
-    auto* camber = new QLabel(percentAt(values.camber, values.camberX), this);
+    // Camber and thickness, worded as the page words them.
+    const std::vector<session::ToolLine> facts = session::ImportedAirfoilLines(values, InstalledLanguage());
+    auto* camber = new QLabel(qt(facts[0].value), this);
     camber->setObjectName(QStringLiteral("LCambrure"));
-    auto* thickness = new QLabel(percentAt(values.thickness, values.thicknessX), this);
+    auto* thickness = new QLabel(qt(facts[1].value), this);
     thickness->setObjectName(QStringLiteral("LEpaisseur"));
     // Why alpha0 differs from a published polar's, which measures from the file's axis.
     auto* chord = new QLabel(qt(catalogue::airfoil::ChordMessage(values).text(InstalledLanguage())), this);
@@ -65,8 +63,8 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
 
     auto* form = new QFormLayout;
     form->addRow(tr("Nom :"), name_);
-    form->addRow(tr("Cambrure :"), camber);
-    form->addRow(tr("Épaisseur :"), thickness);
+    form->addRow(qt(facts[0].label), camber);
+    form->addRow(qt(facts[1].label), thickness);
     form->addRow(tr("Alpha 0 [°] :"), alpha0_);
     form->addRow(tr("cMo :"), cm0_);
     form->addRow(tr("cZ max :"), czMax_);

@@ -11,6 +11,8 @@
 #include "app/texts.h"
 #include "app/translated.h"
 #include "calc/ballast.h"
+#include "model/format.h"
+#include "session/tool_texts.h"
 
 namespace app {
 
@@ -64,8 +66,10 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(rowTitle(this, QT_TR_NOOP("C.G. mesuré [mm] :")), measured_);
     form->addRow(rowTitle(this, QT_TR_NOOP("Position du lest [mm] :")), place_);
-    form->addRow(rowTitle(this, QT_TR_NOOP("Masse du planeur :")), mass_);
-    form->addRow(rowTitle(this, QT_TR_NOOP("C.G. visé :")), target_);
+    massTitle_ = new QLabel(this);
+    targetTitle_ = new QLabel(this);
+    form->addRow(massTitle_, mass_);
+    form->addRow(targetTitle_, target_);
     auto* close = new QPushButton(this);
     keep(close, Shown::Text, QT_TR_NOOP("Fermer"));
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
@@ -82,14 +86,19 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
 
 void BallastDialog::refresh() {
     const Context c = context_();
-    mass_->setText(QString::fromStdString(c.massText) + QStringLiteral(" g"));
-    target_->setText(c.targetMm ? number(*c.targetMm, 3) + tr(" mm derrière le B.A.") : QStringLiteral("-"));
+    // Worded as the page words them; the target to three figures, as the window has always shown it.
+    const words::Language language = InstalledLanguage();
+    const std::vector<session::ToolLine> inputs = session::BallastInputLines(c.massText, c.targetMm, language, {});
+    massTitle_->setText(qt(inputs[0].label));
+    mass_->setText(qt(inputs[0].value));
+    targetTitle_->setText(qt(inputs[1].label));
+    target_->setText(c.targetMm ? Said(words::Id::ToolBehindLeadingEdge, {model::FormatGeneral(*c.targetMm, 3) + " mm"})
+                                : QStringLiteral("-"));
     const calc::Ballast b =
         calc::ComputeBallast(measured_->text().toStdString(), place_->text().toStdString(), c.massText,
                              c.targetMm, InstalledLanguage());
     if (b.grams)
-        result_->setText(
-            tr("Lest : %1 g   Masse totale : %2 g").arg(number(*b.grams, 3), number(*b.totalMass, 4)));
+        result_->setText(qt(session::BallastResultText(b, language, {})));
     else
         result_->setText(QString::fromStdString(b.message));
     warning_->setText(QString::fromStdString(b.warning));

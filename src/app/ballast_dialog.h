@@ -35,7 +35,9 @@ private:
     std::function<Context()> context_;
     QLineEdit* measured_;
     QLineEdit* place_;
+    QLabel* massTitle_;
     QLabel* mass_;
+    QLabel* targetTitle_;
     QLabel* target_;
     QLabel* result_;
     QLabel* warning_;

@@ -18,6 +18,7 @@
 #include "app/translated.h"
 #include "calc/flying_wing.h"
 #include "view/flying_wing_view.h"
+#include "session/tool_texts.h"
 #include "words/flying_wing_text.h"
 
 namespace app {
@@ -26,22 +27,11 @@ namespace {
 
 namespace fw = words::flying_wing;
 
-// The result lines, in the order shown: object name, label (the report command's, in the core).
-struct Line {
-    const char* name;
-    words::Both label;
-};
 constexpr char Context[] = "app::FlyingWingWindow";
-constexpr words::Both KPair{"K1 / K2", "K1 / K2"};
-constexpr Line Lines[] = {
-    {"LEnvergure", fw::Span},      {"LSurface", fw::Area},     {"LAllongement", fw::AspectRatio},
-    {"LEffilement", fw::Taper},    {"LFleche", fw::Sweep},     {"LCma", fw::Mac},
-    {"LFoyer", fw::NeutralPoint},  {"LCdG", fw::Cg},           {"LK", KPair},
-    {"LVrillageTotal", fw::Twist}, {"LVrillage", fw::Washout}, {"LCm0Requis", fw::RequiredCm0},
-};
-enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
-
-QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
+// The result lines' object names, in the order session::FlyingWingLines gives them.
+constexpr const char* Lines[] = {"LEnvergure", "LSurface", "LAllongement", "LEffilement", "LFleche", "LCma",
+                                 "LFoyer",     "LCdG",     "LK",           "LVrillageTotal", "LVrillage",
+                                 "LCm0Requis"};
 
 void keep(QObject* object, Shown kind, const char* source) { Translate(object, kind, Context, source); }
 
@@ -78,22 +68,22 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     image_->setFixedSize(view::FlyingWingWidth, view::FlyingWingHeight);
 
     auto* form = new QFormLayout;
-    const auto row = [this, form](const words::Both& label, QWidget* field) {
+    for (auto [label, field] : {std::pair{&fw::RootAirfoil, static_cast<QWidget*>(root_)},
+                                std::pair{&fw::TipAirfoil, static_cast<QWidget*>(tip_)},
+                                std::pair{&fw::Margin, static_cast<QWidget*>(margin_)},
+                                std::pair{&fw::Lift, static_cast<QWidget*>(lift_)}}) {
         auto* title = new QLabel(this);
-        rowTitles_.push_back({title, label});
+        inputTitles_.push_back({title, label});
         form->addRow(title, field);
-    };
-    row(fw::RootAirfoil, root_);
-    row(fw::TipAirfoil, tip_);
-    row(fw::Margin, margin_);
-    row(fw::Lift, lift_);
-    for (const Line& line : Lines) {
+    }
+    for (const char* name : Lines) {
+        auto* title = new QLabel(this);
         auto* value = new QLabel(this);
-        value->setObjectName(QString::fromLatin1(line.name));
+        value->setObjectName(QString::fromLatin1(name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);  // the plank's verdict is a sentence
-        row(line.label, value);
-        values_.push_back(value);
+        form->addRow(title, value);
+        lines_.push_back({title, value});
     }
     auto* columns = new QHBoxLayout;
     columns->addLayout(form, 1);
@@ -102,7 +92,7 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     layout->addLayout(columns);
     layout->addWidget(message_);
 
-    showRowTitles();
+    showInputTitles();
 
     connect(root_, &QComboBox::activated, this, [this] {
         rootChosen_ = true;
@@ -148,33 +138,11 @@ void FlyingWingWindow::refresh() {
     message_->setText(qt(out.messageIn(InstalledLanguage())));
     const std::optional<calc::FlyingWingShape> shape =
         out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
-    for (QLabel* value : values_) value->setText(QStringLiteral("-"));
-    if (shape) {
-        values_[Span]->setText(mm(shape->span));
-        values_[Area]->setText(number(shape->area / 10000, 4) + QStringLiteral(" dm²"));
-        values_[Aspect]->setText(number(shape->aspectRatio, 3));
-        values_[Taper]->setText(number(shape->taper, 3));
-        values_[Sweep]->setText(number(shape->sweepDeg, 3) + QStringLiteral(" °"));
-        values_[Mac]->setText(mm(shape->mac) +
-                              tr(", B.A. à %1, à %2 de l'axe").arg(mm(shape->macLeMm), mm(shape->macYMm)));
-        values_[NeutralPoint]->setText(mm(shape->neutralPointMm) + tr(" derrière le B.A. (25 % de la CMA)"));
-    }
-    if (const auto& w = out.result) {
-        values_[Cg]->setText(mm(w->cgMm) + tr(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
-        values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
-        if (w->swept) {
-            values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
-            values_[Washout]->setText(number(w->washoutDeg, 3) + qt(fw::TipDown.in(InstalledLanguage())));
-        } else {
-            // The plank: no washout to build; its airfoils must trim it.
-            for (QLabel* label : {values_[Twist], values_[Washout]})
-                label->setText(Said(words::Id::FlyingWingWashoutNotApplicable));
-            values_[RequiredCm0]->setText(
-                tr("%1 (profils : %2) : %3")
-                    .arg(number(w->requiredCm0, 3), number(w->airfoilCm0, 3),
-                         Said(w->airfoilTrims() ? words::Id::FlyingWingAirfoilTrims
-                                                : words::Id::FlyingWingAirfoilCannotTrim)));
-        }
+    // Worded once, for the page as for this window.
+    const std::vector<session::ToolLine> lines = session::FlyingWingLines(out, shape, InstalledLanguage(), {});
+    for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        lines_[i].first->setText(qt(lines[i].label));
+        lines_[i].second->setText(qt(lines[i].value));
     }
 
     QImage image(view::FlyingWingWidth, view::FlyingWingHeight, QImage::Format_RGB32);
@@ -184,18 +152,14 @@ void FlyingWingWindow::refresh() {
     image_->setPixmap(QPixmap::fromImage(image));
 }
 
-void FlyingWingWindow::showRowTitles() {
-    const words::Language language = InstalledLanguage();
-    for (const auto& [title, label] : rowTitles_)
-        // The report's "label : value" separator, without the space its value follows.
-        title->setText(
-            qt(std::string(label.in(language)) + std::string(fw::Separator.in(language))).trimmed());
+void FlyingWingWindow::showInputTitles() {
+    for (const auto& [title, label] : inputTitles_) title->setText(qt(session::ToolLabel(*label, InstalledLanguage())));
 }
 
 void FlyingWingWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate(this);
-        showRowTitles();
+        showInputTitles();
         refresh();
         GrowToTexts(this);
     }

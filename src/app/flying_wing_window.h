@@ -42,7 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showRowTitles();
+    void showInputTitles();
     void choose(QComboBox* box, bool& chosen, const model::ProfileRecord& airfoil);
     model::ProfileRecord airfoilOf(const QComboBox* box) const;
 
@@ -56,8 +56,8 @@ private:
     QLineEdit* lift_;
     QLabel* message_;
     QLabel* image_;
-    std::vector<QLabel*> values_;
-    std::vector<std::pair<QLabel*, words::Both>> rowTitles_;  // each in the language shown
+    std::vector<std::pair<QLabel*, const words::Both*>> inputTitles_;  // each in the language shown
+    std::vector<std::pair<QLabel*, QLabel*>> lines_;                  // title and value of each result
 };
 
 }  // namespace app

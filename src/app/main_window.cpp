@@ -116,7 +116,7 @@ void MainWindow::formCreate() {
     // The one message a load gives: the catalogue is missing.
     if (loaded.message) dialogs_.message(this, title_, Said(words::Id::CatalogueMissing));
     session_ = session::Session(std::move(loaded));
-    session_.setTextLanguage(language());
+    session_.setLanguage(language());
     shownReport_ = session_.controls.report;
     push();  // the list's items
     CBProfils->setCurrentIndex(-1);  // no pick yet, whatever the current airfoil

@@ -185,14 +185,13 @@ void MainWindow::buildControls() {
     keep(SBCdG, Shown::ToolTip, QT_TR_NOOP("Permet le déplacement du C.G "));
     PCentrage->setEnabled(false);
 
-    EVe = resultField(client, "EVe", qt(calc::StartUpText(calc::ResultText::EVe, language())), 512, 96, 201,
-                      28, 12, true);
+    const std::array<std::string, 5> startUp = calc::StartUpTexts(language());
+    const auto startText = [&startUp](calc::ResultText field) { return qt(startUp[static_cast<int>(field)]); };
+    EVe = resultField(client, "EVe", startText(calc::ResultText::EVe), 512, 96, 201, 28, 12, true);
     keep(EVe, Shown::ToolTip, QT_TR_NOOP("Indique la valeur correspondante du Vé longitudinal"));
-    ETas = resultField(client, "ETas", qt(calc::StartUpText(calc::ResultText::ETas, language())), 792, 96,
-                       201, 28, 12, true);
+    ETas = resultField(client, "ETas", startText(calc::ResultText::ETas), 792, 96, 201, 28, 12, true);
     keep(ETas, Shown::ToolTip, QT_TR_NOOP("TAS: True Air Speed: Vitesse par rapport à l'air"));
-    EFinesse = resultField(client, "EFinesse", qt(calc::StartUpText(calc::ResultText::EFinesse, language())),
-                           136, 592, 201, 32, 14, false);
+    EFinesse = resultField(client, "EFinesse", startText(calc::ResultText::EFinesse), 136, 592, 201, 32, 14, false);
     keep(EFinesse, Shown::ToolTip, QT_TR_NOOP("Indication de la finesse de la voilure"));
     for (auto [field, size] : {std::pair{EVe, 12}, std::pair{ETas, 12}, std::pair{EFinesse, 14}})
         connect(field, &QLineEdit::textChanged, this, [field = field, size = size] { ShowWhole(*field, size); });

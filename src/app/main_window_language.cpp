@@ -75,16 +75,20 @@ void MainWindow::showLanguage() {
     if (now == shownLanguage_) return;
     shownLanguage_ = now;
     Image1->setPixmap(MeasuringPixmap(devicePixelRatioF(), now));
-    // The session's texts: the grids' titles, the airfoil list's, the results and the report.
-    act([this, now] { session_.setTextLanguage(now); });
-    for (auto [widget, grid] : {std::pair{GAile, &session_.wingGrid}, std::pair{GStab, &session_.stabGrid}})
-        for (int c = 0; c < model::PanelGrid::Columns; ++c) widget->setText(c, 0, qt(grid->cell(c, 0)));
-    // The neutral-point legend, every line of it; the CG's reads the same in both languages.
-    QStringList legend;
-    for (const std::string& line : session_.plan.MemoLegendeFoyer()) legend << legendLine(line);
-    if (!legend.isEmpty()) {
-        MemoLegendeFoyer->setPlainText(legend.join(QLatin1Char('\n')));
-        MemoLegendeFoyer->verticalScrollBar()->setValue(MemoLegendeFoyer->verticalScrollBar()->maximum());
+    for (PanelGridWidget* grid : {GAile, GStab})
+        for (int c = 0; c < model::PanelGrid::Columns; ++c) grid->setText(c, 0, qt(model::GridTitle(c, now)));
+    // The session's texts: the results, the report, the airfoil list's, its last message.
+    pull();
+    session_.setLanguage(now);
+    push();
+    // The legends, every line of them.
+    for (auto [memo, lines] : {std::pair{MemoLegende, &session_.plan.MemoLegende()},
+                               std::pair{MemoLegendeFoyer, &session_.plan.MemoLegendeFoyer()}}) {
+        QStringList legend;
+        for (const std::string& line : *lines) legend << legendLine(line);
+        if (legend.isEmpty()) continue;
+        memo->setPlainText(legend.join(QLatin1Char('\n')));
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
     }
     // The tool windows' numbers and messages, the polar's marks.
     followRecompute();
@@ -96,8 +100,12 @@ void MainWindow::showProfileHeaders() {
     for (int c = 0; c < 4; ++c) SGProfils->item(0, c)->setText(tr(headers[c]));
 }
 
+// The drawing keeps its legends in French; the memos show them in the window's language.
 QString MainWindow::legendLine(const std::string& line) const {
-    return line == view::FoyerLegend ? Said(words::Id::NeutralPointLegend) : qt(line);
+    for (words::Id legend : {words::Id::PlanCgLegend, words::Id::PlanNeutralPointLegend})
+        if (const auto arguments = words::ArgumentsOf(words::French(legend), line))
+            return qt(words::Fill(words::Pattern(legend, language()), *arguments));
+    return qt(line);
 }
 
 }  // namespace app

@@ -11,9 +11,13 @@
 
 namespace calc {
 
-// What a result field shows before any computation, and again once its model is set aside: its name,
-// "-", or a word in `language`.
-std::string StartUpText(ResultText field, words::Language language = words::Language::French);
+// The result fields' texts before any run: their control names and captions.
+inline std::array<std::string, 5> StartUpTexts(words::Language language = words::Language::French) {
+    using words::Id;
+    return {"LcZ", "-", std::string(words::Pattern(Id::CaptionDihedral, language)),
+            std::string(words::Pattern(Id::CaptionSpeed, language)),
+            std::string(words::Pattern(Id::CaptionGlideRatio, language))};
+}
 
 struct PlainControls final : RunControls {
     std::string gliderNameText = "?";
@@ -26,9 +30,7 @@ struct PlainControls final : RunControls {
     model::ProfileRecord profile = model::BuiltInProfile();
 
     // Indexed by ResultText.
-    std::array<std::string, 5> texts = {StartUpText(ResultText::LcZ), StartUpText(ResultText::LCdGpc),
-                                        StartUpText(ResultText::EVe), StartUpText(ResultText::ETas),
-                                        StartUpText(ResultText::EFinesse)};
+    std::array<std::string, 5> texts = StartUpTexts();
     int gauge = 0;
     std::vector<std::string> report = {"MemoPlus"};
     // The controls that the first run enables and shows.

@@ -12,9 +12,16 @@
 
 namespace session {
 
+namespace {
+
+words::Language otherThan(words::Language language) {
+    return language == words::Language::French ? words::Language::English : words::Language::French;
+}
+
+}  // namespace
+
 void BlankResultTexts(calc::PlainControls& controls) {
-    for (calc::ResultText field : calc::AllResultTexts)
-        controls.texts[static_cast<int>(field)] = calc::StartUpText(field, controls.textLanguage);
+    controls.texts = calc::StartUpTexts(controls.textLanguage);
     controls.gauge = calc::GaugeMin;
     controls.report.clear();
 }
@@ -47,6 +54,7 @@ Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogu
 
 void Session::setProfile(const catalogue::Choice& choice) {
     profileComboText = choice.comboText;
+    profileChosen_ = true;
     controls.profile = choice.current;
     missingAirfoil = choice.missing;
 }
@@ -63,24 +71,6 @@ void Session::setTailType(calc::TailType type, const std::string& vAngleText) {
     // A radio button checked from code runs its click handling, as a user's click does.
     controls.tail = type;
     fullUpdate();
-}
-
-void Session::setTextLanguage(words::Language language) {
-    const words::Language was = std::exchange(controls.textLanguage, language);
-    for (model::PanelGrid* grid : {&wingGrid, &stabGrid})
-        for (int c = 0; c < model::PanelGrid::Columns; ++c)
-            grid->setCell(c, 0, std::string(model::GridTitle(c, language)));
-    if (profileComboText == words::Pattern(words::Id::ProfileChoice, was))
-        profileComboText = words::Pattern(words::Id::ProfileChoice, language);
-    for (calc::ResultText field : calc::AllResultTexts)
-        if (controls.text(field) == calc::StartUpText(field, was))
-            controls.texts[static_cast<int>(field)] = calc::StartUpText(field, language);
-    if (!computed) return;
-    try {
-        compute();
-    } catch (const aero::Error&) {
-        computing_ = false;
-    }
 }
 
 void Session::fullUpdate() {
@@ -100,6 +90,7 @@ void Session::setLiftSliderPosition(int position) {
 bool Session::fitForTools() const { return computed && calc::ResultsFitForTools(wingPanels, results, values); }
 
 void Session::compute() {
+    runInOtherLanguage();
     computing_ = true;
     ++runs;
     calc::RunComputation(wingPanels, stabPanels, controls, results, values);
@@ -110,12 +101,51 @@ void Session::compute() {
 void Session::recompute() {
     compute();
     plan.BTraceClick(wingPanels, stabPanels, results, controls.distance);
+    drawnCg_ = {results.CgPct, results.CgMm};
     drawingShown = true;
     ++recomputes;
 }
 
+// The same run on a copy of the inputs as they stand before it: the texts only depend on the language
+// through their wording, so it writes what the run is about to write, in the other language, and
+// fails where it fails. A run takes microseconds.
+void Session::runInOtherLanguage() {
+    calc::PlainControls copy = controls;
+    copy.textLanguage = otherThan(controls.textLanguage);
+    copy.texts = std::move(other_.fields);
+    copy.report = std::move(other_.report);
+    calc::Results copyResults = results;
+    calc::RunValues copyValues;
+    try {
+        calc::RunComputation(wingPanels, stabPanels, copy, copyResults, copyValues);
+    } catch (const aero::Error&) {
+        // The run in the session's language fails at the same step and says so.
+    }
+    other_.fields = std::move(copy.texts);
+    other_.report = std::move(copy.report);
+}
+
+void Session::setLanguage(words::Language language) {
+    if (language == controls.textLanguage) return;
+    std::swap(controls.texts, other_.fields);
+    std::swap(controls.report, other_.report);
+    controls.textLanguage = language;
+    if (said_) message = said_->text(language);
+    if (!profileChosen_) profileComboText = words::Pattern(words::Id::CaptionChooseAirfoil, language);
+}
+
+std::string Session::cgLegend() const {
+    return drawnCg_ ? view::CgLegend(drawnCg_->first, drawnCg_->second, language()) : std::string();
+}
+
+std::string Session::neutralPointLegend() const {
+    return drawnCg_ ? std::string(words::Pattern(words::Id::PlanNeutralPointLegend, language())) : std::string();
+}
+
 void Session::blankResults() {
     BlankResultTexts(controls);
+    other_.fields = calc::StartUpTexts(otherThan(controls.textLanguage));
+    other_.report.clear();
     drawingShown = false;
     computed = false;
 }
@@ -126,8 +156,15 @@ void Session::clearModel() {
 }
 
 void Session::quiet() {
+    said_.reset();
     message.clear();
     messageIsError = false;
+}
+
+void Session::say(const aero::Error& said, bool isError) {
+    said_ = said;
+    message = said.text(language());
+    messageIsError = isError;
 }
 
 template <class F>
@@ -137,8 +174,7 @@ void Session::handle(F&& handler) {
         handler();
     } catch (const aero::Error& e) {
         computing_ = false;
-        message = e.text(controls.textLanguage);
-        messageIsError = true;
+        say(e);
     }
 }
 
@@ -151,7 +187,7 @@ void Session::typeCell(files::Surface surface, int column, int row, const std::s
     grid.setCell(column, row, text);
     int completeness = 0;
     if (!model::IsNumber(grid.cell(column, row))) {
-        message = words::Pattern(words::Id::IncorrectEntry, controls.textLanguage);
+        say(aero::Error(words::Id::IncorrectEntry), false);
         grid.setCell(column, row, "");
     } else {
         completeness = model::RowCompleteness(grid, row);
@@ -223,6 +259,7 @@ void Session::chooseProfile(int index) {
     handle([this, index] {
         controls.profile = catalogue.profiles[index];
         profileComboText = controls.profile[model::ProfileRecord::Name];
+        profileChosen_ = true;
         missingAirfoil.reset();
         recompute();
     });
@@ -270,7 +307,8 @@ void Session::hideDetails() {
 void Session::showFile(std::optional<std::vector<std::string>> lines) {
     quiet();
     reportShown = drawingShown = true;
-    if (lines) controls.report = std::move(*lines);
+    // A file's lines read the same in every language.
+    if (lines) other_.report = controls.report = std::move(*lines);
 }
 
 void Session::newModel() {
@@ -317,6 +355,7 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
         // Not a model: what is on screen stays.
         message = std::move(attempt.message);
         messageIsError = true;
+        said_ = std::move(attempt.said_);
         return false;
     }
     *this = std::move(attempt);
@@ -325,25 +364,33 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
 
 std::optional<std::string> Session::saveModel() {
     std::optional<std::string> bytes;
-    handle([this, &bytes] { bytes = files::WriteModelFile(ModelTextsOf(wingGrid, stabGrid, controls)); });
+    handle([this, &bytes] { bytes = modelFileBytes(); });
     return bytes;
 }
+
+std::string Session::modelFileBytes() const { return files::WriteModelFile(ModelTextsOf(wingGrid, stabGrid, controls)); }
 
 // The tools -------------------------------------------------------------------------------------
 
 std::optional<calc::Polar> Session::polar() {
     quiet();
-    if (!fitForTools()) {
-        message = words::Pattern(words::Id::PolarNeedsComputation, controls.textLanguage);
-        return std::nullopt;
-    }
-    return calc::ComputePolar(wingPanels, stabPanels, controls);
+    PolarOutcome outcome = shownPolar();
+    // Told in a box of its own, as a check is, not as an error.
+    if (!outcome.polar) say(aero::Error(words::Id::PolarNeedsComputation), false);
+    return std::move(outcome.polar);
+}
+
+Session::PolarOutcome Session::shownPolar() const {
+    if (!fitForTools()) return {std::nullopt, std::string(words::Pattern(words::Id::PolarNeedsComputation, language()))};
+    return {calc::ComputePolar(wingPanels, stabPanels, controls), {}};
 }
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
-    return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                fitForTools() ? std::optional<double>(results.CgMm) : std::nullopt,
-                                controls.textLanguage);
+    return calc::ComputeBallast(measuredText, placeText, controls.mass, targetCgMm(), language());
+}
+
+std::optional<double> Session::targetCgMm() const {
+    return fitForTools() ? std::optional<double>(results.CgMm) : std::nullopt;
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,
@@ -360,8 +407,7 @@ std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_vie
                                                                      std::string_view fileName) {
     std::optional<catalogue::airfoil::Imported> imported;
     handle([&] {
-        if (datBytes.size() > catalogue::airfoil::MaxFileBytes)
-            throw aero::Error(words::Id::AirfoilTooLarge);
+        if (datBytes.size() > catalogue::airfoil::MaxFileBytes) throw aero::Error(words::Id::AirfoilTooLarge);
         imported = catalogue::airfoil::ImportAirfoil(datBytes, fileName);
     });
     return imported;
@@ -373,7 +419,7 @@ std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed
     // As the window's import: a decimal comma in the values is stored as a point.
     const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
     if (const std::optional<aero::Error> refusal = catalogue::airfoil::EntryRefusalError(catalogue, entry)) {
-        message = refusal->text(controls.textLanguage);
+        say(*refusal, false);
         return std::nullopt;
     }
     std::optional<std::string> bytes;
