@@ -114,6 +114,7 @@ QLabel* TranslatedLabel(QWidget* parent, const char* context, const char* source
 void GrowToTexts(QWidget* window) {
     QLayout* layout = window->layout();
     if (!layout) return;
+    layout->invalidate();  // its rows were measured for the other texts
     layout->activate();
     // Word-wrapped texts take the height their width leaves them.
     const QSize hint = layout->totalSizeHint();

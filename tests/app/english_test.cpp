@@ -216,6 +216,14 @@ QStringList toolsTooSmall(Window& w) {
                          .arg(tool->width())
                          .arg(tool->height())
                          .arg(needed);
+        // And each wrapped text given the lines it needs, not those the other language's needed.
+        for (QLabel* label : tool->findChildren<QLabel*>())
+            if (label->isVisible() && label->wordWrap() &&
+                label->height() < label->heightForWidth(label->width()))
+                small << QStringLiteral("%1: \"%2\" %3 px high for %4")
+                             .arg(label->objectName(), label->text())
+                             .arg(label->height())
+                             .arg(label->heightForWidth(label->width()));
     }
     return small;
 }
