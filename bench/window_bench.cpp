@@ -4,13 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -75,30 +79,61 @@ void BM_SliderRecomputeEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderRecomputeEvent)->Unit(benchmark::kMicrosecond);
 
-// The same step with the speed polar open, until the window is idle again: the polar's runs (91
-// for a czmax of 1, 400 for a czmax of 5) and the update of its charts; with the second argument 1
-// the charts are painted too, as the next frame does.
+// Events a step left behind, by kind, to check that a step is measured whole.
+struct EventTally final : QObject {
+    QSet<QObject*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.insert(watched);
+        return false;
+    }
+};
+
+// Runs the event loop until it has nothing left to do, as the window does after a step before the
+// next one: one pass handles only what was posted before it began (the polar's timer, then the
+// charts' updates, then their repaint each come one pass later). At most a few passes.
+int settle() {
+    auto* loop = QAbstractEventDispatcher::instance();
+    int passes = 0;
+    while (passes < 20 && loop->processEvents(QEventLoop::AllEvents)) ++passes;
+    return passes;
+}
+
+// The same step with the speed polar open, until the window is idle again: the computation, the
+// polar's runs (91 for a czmax of 1, 401 for a czmax of 5), the update of its charts, and every
+// repaint all that asks for, through Qt's own updates as on screen (the charts, the marks text,
+// the main window's fields and drawing).
 void BM_SliderStepWithPolarOpen(benchmark::State& state) {
     ExampleWindow example(state.range(0) == 1 ? "PassePartout;-3;-0.07;1;" : "Large;-3;-0.07;5;");
     if (!example.window) return state.SkipWithError("no catalogue");
     example.find<QAction>("MPolaire")->trigger();
     auto* polar = example.find<QWidget>("FPolaire");
     if (!polar || !polar->isVisible()) return state.SkipWithError("no polar");
-    QCoreApplication::processEvents();
+    settle();
     auto* lift = example.find<QScrollBar>("SBcZ");
-    auto* image = example.find<app::PlanImage>("I_Plan");
+    auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+    const auto charts = polar->findChildren<QAbstractScrollArea*>();
     int step = 0;
+    // One step, looked at: it must end with the polar of that step and both charts repainted.
+    {
+        EventTally tally;
+        qApp->installEventFilter(&tally);
+        const QString before = marks->text();
+        lift->setValue(60 + (step++ & 1));
+        settle();
+        qApp->removeEventFilter(&tally);
+        if (marks->text() == before) return state.SkipWithError("the polar did not follow the step");
+        for (QAbstractScrollArea* chart : charts)
+            if (!tally.painted.contains(chart->viewport())) return state.SkipWithError("a chart was not repainted");
+        if (!tally.painted.contains(example.find<QWidget>("I_Plan"))) return state.SkipWithError("no drawing");
+    }
+    int passes = 0;
     for (auto _ : state) {
         lift->setValue(60 + (step++ & 1));
-        QCoreApplication::processEvents();
-        image->repaint();
-        if (state.range(1)) polar->repaint();
+        passes += settle();
     }
+    state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SliderStepWithPolarOpen)
-    ->ArgsProduct({{1, 5}, {0, 1}})
-    ->ArgNames({"czmax", "painted"})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderStepWithPolarOpen)->ArgNames({"czmax"})->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // What a hostile file asks of the window: Fichier › Afficher on a line of a million characters, and
 // the speed polar of an airfoil whose maximum lift (1e6) makes the lift slider's range 100 million
@@ -156,7 +191,9 @@ BENCHMARK(BM_PolarOfAHugeLiftRange)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb on an X server measures the same with
+    // what a desktop adds (the copy of each repaint to the server).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
