@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -23,15 +25,6 @@ QString markLine(const QString& name, const calc::PolarPoint& p) {
     return QStringLiteral("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")
         .arg(name, number(p.glideRatio, 3), number(p.speedKmh, 3), number(p.sinkMs, 2),
              number(p.dihedralDeg, 2));
-}
-
-QScatterSeries* mark(QChart* chart, const QString& name, const QColor& colour, qreal size) {
-    auto* series = new QScatterSeries;
-    series->setName(name);
-    series->setColor(colour);
-    series->setMarkerSize(size);
-    chart->addSeries(series);
-    return series;
 }
 
 void attach(QChart* chart, QValueAxis* x, QValueAxis* y) {
@@ -103,7 +96,49 @@ QSize chartMinimum(QChart* chart) {
     return {width, height};
 }
 
+// Where a chart's marks are drawn: over its curves, under its legend, cut at the plot's edges as
+// the chart cuts its own series.
+QGraphicsRectItem* plotOf(QChart* chart) {
+    auto* plot = new QGraphicsRectItem(chart);
+    plot->setPen(Qt::NoPen);
+    plot->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
+    plot->setZValue(chart->legend()->zValue() - 0.5);
+    return plot;
+}
+
+void fitPlot(QGraphicsRectItem* plot, const QRectF& area) {
+    plot->setPos(area.topLeft());
+    plot->setRect(0, 0, area.width(), area.height());
+}
+
 }  // namespace
+
+PolarMark::PolarMark(QChart* chart, QGraphicsRectItem* plot, const QString& name, const QColor& colour)
+    : chart_(chart), series_(new QScatterSeries) {
+    series_->setName(name);
+    series_->setColor(colour);
+    series_->setMarkerSize(11);
+    chart->addSeries(series_);
+    // The chart's theme has given the series its pen and brush.
+    item_ = new QGraphicsEllipseItem(0, 0, series_->markerSize(), series_->markerSize(), plot);
+    item_->setPen(series_->pen());
+    item_->setBrush(series_->brush());
+    item_->hide();
+}
+
+void PolarMark::show(const std::optional<QPointF>& value) {
+    value_ = value;
+    place();
+}
+
+void PolarMark::place() {
+    item_->setVisible(value_.has_value());
+    if (!value_) return;
+    // Centred as Qt Charts centres its markers: on their bounds, the pen's width included.
+    const QPointF at = chart_->mapToPosition(*value_, series_) - chart_->plotArea().topLeft();
+    const QRectF bounds = item_->boundingRect();
+    item_->setPos(at.x() - bounds.width() / 2, at.y() - bounds.height() / 2);
+}
 
 QString PolarMarksText(const calc::Polar& polar) {
     QStringList lines;
@@ -139,9 +174,12 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     sink_ = new QLineSeries;
     sink_->setName(QStringLiteral("Chute [m/s]"));
     sinkChart_->addSeries(sink_);
-    current_ = mark(sinkChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
-    bestGlide_ = mark(sinkChart_, QStringLiteral("Finesse max"), markColour(Qt::darkGreen), 11);
-    minSink_ = mark(sinkChart_, QStringLiteral("Chute mini"), QColor(230, 120, 0), 11);
+    QGraphicsRectItem* sinkPlot = plotOf(sinkChart_);
+    // In this order, the later on top, as the chart stacks its series.
+    current_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Curseur"), markColour(Qt::blue));
+    bestGlide_ =
+        std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Finesse max"), markColour(Qt::darkGreen));
+    minSink_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Chute mini"), QColor(230, 120, 0));
     auto* sinkAxis = axis(QStringLiteral("Taux de chute [m/s]"));
     sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
     attach(sinkChart_, axis(QStringLiteral("Vitesse [km/h]")), sinkAxis);
@@ -152,9 +190,19 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     dihedral_ = new QLineSeries;
     dihedral_->setName(QStringLiteral("Vé longitudinal [°]"));
     dihedralChart_->addSeries(dihedral_);
-    currentDihedral_ = mark(dihedralChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
+    QGraphicsRectItem* dihedralPlot = plotOf(dihedralChart_);
+    currentDihedral_ =
+        std::make_unique<PolarMark>(dihedralChart_, dihedralPlot, QStringLiteral("Curseur"), markColour(Qt::blue));
     attach(dihedralChart_, axis(QStringLiteral("Vitesse [km/h]")),
            axis(QStringLiteral("Vé longitudinal [°]")));
+    connect(sinkChart_, &QChart::plotAreaChanged, this, [this, sinkPlot](const QRectF& area) {
+        fitPlot(sinkPlot, area);
+        for (PolarMark* mark : {current_.get(), bestGlide_.get(), minSink_.get()}) mark->place();
+    });
+    connect(dihedralChart_, &QChart::plotAreaChanged, this, [this, dihedralPlot](const QRectF& area) {
+        fitPlot(dihedralPlot, area);
+        currentDihedral_->place();
+    });
 
     auto* layout = new QVBoxLayout(this);
     for (QChart* chart : {sinkChart_, dihedralChart_}) {
@@ -187,18 +235,19 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         sink << QPointF(p.speedKmh, p.sinkMs);
         dihedral << QPointF(p.speedKmh, p.dihedralDeg);
     }
-    replaceIfChanged(sink_, sink);
-    replaceIfChanged(dihedral_, dihedral);
-    auto markAt = [&polar](QScatterSeries* series, const std::optional<std::size_t>& index, bool onSink) {
-        series->clear();
-        if (!index) return;
-        const calc::PolarPoint& p = polar.points[*index];
-        series->append(p.speedKmh, onSink ? p.sinkMs : p.dihedralDeg);
+    // The curves leave out a position run only because the slider stands there: on a wide range
+    // it would change them at every step, and its mark shows it.
+    const auto curve = [&polar](QList<QPointF> points) {
+        if (polar.currentAdded) points.removeAt(static_cast<qsizetype>(*polar.current));
+        return points;
     };
-    markAt(current_, polar.current, true);
-    markAt(bestGlide_, polar.bestGlide, true);
-    markAt(minSink_, polar.minSink, true);
-    markAt(currentDihedral_, polar.current, false);
+    replaceIfChanged(sink_, curve(sink));
+    replaceIfChanged(dihedral_, curve(dihedral));
+    auto at = [&polar](const std::optional<std::size_t>& index, bool onSink) -> std::optional<QPointF> {
+        if (!index) return std::nullopt;
+        const calc::PolarPoint& p = polar.points[*index];
+        return QPointF(p.speedKmh, onSink ? p.sinkMs : p.dihedralDeg);
+    };
 
     if (!polar.points.empty()) {
         auto [slow, fast] = std::minmax_element(
@@ -221,9 +270,17 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         refit(sinkChart_->axes(Qt::Vertical).constFirst(), least->y(), most->y());
         refit(dihedralChart_->axes(Qt::Vertical).constFirst(), low->y(), high->y());
     }
+    // On the axes as they now are.
+    current_->show(at(polar.current, true));
+    bestGlide_->show(at(polar.bestGlide, true));
+    minSink_->show(at(polar.minSink, true));
+    currentDihedral_->show(at(polar.current, false));
     marks_->setText(PolarMarksText(polar));
     skipped_->setText(PolarSkippedText(polar));
+    emit polarShown();
 }
+
+PolarWindow::~PolarWindow() = default;
 
 void PolarWindow::present() {
     show();

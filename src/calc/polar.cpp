@@ -49,7 +49,8 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
     // lines at every position would cost more than the run.
     PlainControls start = inputs;
     start.report.clear();
-    for (const int position : PolarPositions(inputs.liftSlider)) {
+    const std::vector<int> positions = PolarPositions(inputs.liftSlider);
+    for (const int position : positions) {
         PlainControls controls = start;
         controls.liftSlider.Position = position;
         Results results;
@@ -74,6 +75,8 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)
         if (polar.points[i].position == inputs.liftSlider.Position) polar.current = i;
+    // Spread positions are never more than MaxPolarPositions: one more is the slider's own.
+    polar.currentAdded = polar.current && positions.size() > static_cast<std::size_t>(MaxPolarPositions);
     polar.bestGlide = BestGlideIndex(polar.points);
     polar.minSink = MinSinkIndex(polar.points);
     return polar;

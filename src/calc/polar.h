@@ -39,6 +39,10 @@ struct Polar {
     std::vector<std::string> skipReasons;
     // Indices into points.
     std::optional<std::size_t> current;    // the slider's own position
+    // Whether points[*current] is there only because it is the slider's own, added between two of
+    // the positions spread over a wide range: a curve drawn without it stays the same while the
+    // slider moves.
+    bool currentAdded = false;
     std::optional<std::size_t> bestGlide;  // largest glide ratio, the first of equals
     std::optional<std::size_t> minSink;    // smallest sink rate, the first of equals
 };

@@ -272,6 +272,55 @@ TEST_F(ExampleGlider, AHugeLiftRangeRunsAFewHundredPositions) {
     }
 }
 
+// On a wide range the slider's own position is run besides the spread ones, and said so: without it
+// the points are those of the spread alone, wherever the slider stands.
+TEST_F(ExampleGlider, TheSlidersOwnPositionIsSaidWhenItWasAddedToTheSpread) {
+    struct Case {
+        const char* name;
+        const char* czMax;
+        bool toMin;  // the slider moved to its minimum, a spread position
+        bool added;
+    };
+    const Case cases[] = {
+        {"narrow range, every position run", "1.2", false, false},
+        {"wide range, slider between two spread positions", "1e6", false, true},
+        {"wide range, slider on a spread position", "1e6", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputs.profile = {{"P", "-3", "-0.07", c.czMax}};
+        calc::Results results;
+        calc::RunValues values;
+        calc::RunComputation(wing, stab, inputs, results, values);
+        if (c.toMin) inputs.liftSlider.setPosition(inputs.liftSlider.Min);
+        const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+        ASSERT_EQ(polar.skipped, 0);
+        ASSERT_TRUE(polar.current);
+        EXPECT_EQ(polar.currentAdded, c.added);
+        std::vector<int> left;
+        for (std::size_t i = 0; i < polar.points.size(); ++i)
+            if (!(polar.currentAdded && i == *polar.current)) left.push_back(polar.points[i].position);
+        calc::ScrollBar onAnEnd = inputs.liftSlider;
+        onAnEnd.setPosition(onAnEnd.Min);
+        EXPECT_EQ(left, calc::PolarPositions(onAnEnd));
+    }
+    // A slider's own position whose run fails is no point at all.
+    inputs.profile = {{"P", "-3", "-0.07", "1e6"}};
+    calc::Results results;
+    calc::RunValues values;
+    calc::RunComputation(wing, stab, inputs, results, values);
+    const int own = inputs.liftSlider.Position;
+    const calc::PolarRun failingThere = [own](const model::PanelTable& w, const model::PanelTable& s,
+                                              calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
+        if (c.liftSliderPosition() == own) throw aero::Error(aero::msg::DivisionByZero);
+        calc::RunValuesOnly(w, s, c, r, v);
+    };
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs, failingThere);
+    EXPECT_EQ(polar.skipped, 1);
+    EXPECT_FALSE(polar.current);
+    EXPECT_FALSE(polar.currentAdded);
+}
+
 TEST(PolarMarks, BestGlideAndMinimumSink) {
     auto points = [](std::initializer_list<std::pair<double, double>> glideAndSink) {
         std::vector<PolarPoint> out;
