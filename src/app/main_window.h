@@ -21,6 +21,7 @@
 
 #include "app/airfoil_import_dialog.h"
 #include "calc/plain_controls.h"
+#include "calc/polar.h"
 #include "calc/run.h"
 #include "calc/values.h"
 #include "catalogue/catalogue.h"
@@ -269,6 +270,7 @@ private:
     };
     std::optional<PolarInputs> polarPending_;
     QTimer* polarTimer_ = nullptr;
+    calc::PolarCache polarCache_;  // a lift-slider step runs one position, not the whole sweep
     BallastDialog* ballast_ = nullptr;
     FlyingWingWindow* flyingWing_ = nullptr;
 };

@@ -174,7 +174,7 @@ void MainWindow::MPolaireClick() {
     }
     polarTimer_->stop();
     polarPending_.reset();
-    polar_->showPolar(calc::ComputePolar(wingPanels_, stabPanels_, inputsNow()));
+    polar_->showPolar(polarCache_.compute(wingPanels_, stabPanels_, inputsNow()));
     polar_->present();
 }
 
@@ -249,7 +249,7 @@ void MainWindow::refreshPolar() {
     if (!polarPending_ || !polar_->widget()->isVisible()) return polarPending_.reset();
     if (polar_->widget()->isMinimized()) return;  // kept for its restore
     const PolarInputs inputs = *std::exchange(polarPending_, std::nullopt);
-    polar_->showPolar(calc::ComputePolar(inputs.wing, inputs.stab, inputs.controls));
+    polar_->showPolar(polarCache_.compute(inputs.wing, inputs.stab, inputs.controls));
 }
 
 }  // namespace app

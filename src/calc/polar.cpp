@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "aero/error.h"
 #include "aero/real.h"
@@ -42,44 +43,110 @@ std::vector<int> PolarPositions(const ScrollBar& slider) {
     return positions;
 }
 
-Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
-                   const PolarRun& run) {
-    Polar polar;
-    // Each position starts from the inputs; their report is not needed, and copying its nineteen
-    // lines at every position would cost more than the run.
+namespace {
+
+using Outcome = std::variant<PolarPoint, std::string>;
+
+// Each position starts from the inputs; their report is not needed, and copying its nineteen lines
+// at every position would cost more than the run.
+PlainControls startOf(const PlainControls& inputs) {
     PlainControls start = inputs;
     start.report.clear();
-    const std::vector<int> positions = PolarPositions(inputs.liftSlider);
-    for (const int position : positions) {
-        PlainControls controls = start;
-        controls.liftSlider.Position = position;
-        Results results;
-        RunValues values;
-        try {
-            run(wing, stab, controls, results, values);
-            const aero::Real speed = values.trim.TrueAirSpeed;
-            PolarPoint point;
-            point.position = controls.liftSlider.Position;
-            point.cz = values.performance.ProfileCz;
-            point.speedKmh = (speed * 3.6).value();
-            point.sinkMs = (speed / values.performance.GlideRatio).value();
-            point.glideRatio = values.performance.GlideRatio;
-            point.dihedralDeg = values.trim.LongitudinalDihedral;
-            polar.points.push_back(point);
-        } catch (const aero::Error& error) {
-            ++polar.skipped;
-            if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
-                polar.skipReasons.end())
-                polar.skipReasons.emplace_back(error.what());
+    return start;
+}
+
+Outcome runAt(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& start,
+              int position, const PolarRun& run) {
+    PlainControls controls = start;
+    controls.liftSlider.Position = position;
+    Results results;
+    RunValues values;
+    try {
+        run(wing, stab, controls, results, values);
+        const aero::Real speed = values.trim.TrueAirSpeed;
+        PolarPoint point;
+        point.position = controls.liftSlider.Position;
+        point.cz = values.performance.ProfileCz;
+        point.speedKmh = (speed * 3.6).value();
+        point.sinkMs = (speed / values.performance.GlideRatio).value();
+        point.glideRatio = values.performance.GlideRatio;
+        point.dihedralDeg = values.trim.LongitudinalDihedral;
+        return point;
+    } catch (const aero::Error& error) {
+        return std::string(error.what());
+    }
+}
+
+// The polar of the positions' outcomes, one for each position, in the same order.
+Polar gather(const std::vector<int>& positions, const std::vector<const Outcome*>& outcomes, int ownPosition) {
+    Polar polar;
+    for (const Outcome* each : outcomes) {
+        const Outcome& outcome = *each;
+        if (const auto* point = std::get_if<PolarPoint>(&outcome)) {
+            polar.points.push_back(*point);
+            continue;
         }
+        const std::string& reason = std::get<std::string>(outcome);
+        ++polar.skipped;
+        if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), reason) == polar.skipReasons.end())
+            polar.skipReasons.push_back(reason);
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)
-        if (polar.points[i].position == inputs.liftSlider.Position) polar.current = i;
+        if (polar.points[i].position == ownPosition) polar.current = i;
     // Spread positions are never more than MaxPolarPositions: one more is the slider's own.
     polar.currentAdded = polar.current && positions.size() > static_cast<std::size_t>(MaxPolarPositions);
     polar.bestGlide = BestGlideIndex(polar.points);
     polar.minSink = MinSinkIndex(polar.points);
     return polar;
+}
+
+bool sameBits(const model::PanelTable& a, const model::PanelTable& b) {
+    return std::memcmp(a.v.data(), b.v.data(), sizeof a.v) == 0;
+}
+
+}  // namespace
+
+Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
+                   const PolarRun& run) {
+    const PlainControls start = startOf(inputs);
+    const std::vector<int> positions = PolarPositions(inputs.liftSlider);
+    std::vector<Outcome> outcomes;
+    outcomes.reserve(positions.size());
+    std::vector<const Outcome*> inOrder;
+    for (const int position : positions) outcomes.push_back(runAt(wing, stab, start, position, run));
+    for (const Outcome& outcome : outcomes) inOrder.push_back(&outcome);
+    return gather(positions, inOrder, inputs.liftSlider.Position);
+}
+
+// Bit for bit: a -0 in a table is not taken for a 0.
+bool PolarCache::Reads::operator==(const Reads& other) const {
+    return sameBits(wing, other.wing) && sameBits(stab, other.stab) && name == other.name &&
+           mass == other.mass && distance == other.distance && vAngle == other.vAngle && tail == other.tail &&
+           cgSlider == other.cgSlider && liftMin == other.liftMin && liftMax == other.liftMax &&
+           profile == other.profile && language == other.language;
+}
+
+Polar PolarCache::compute(const model::PanelTable& wing, const model::PanelTable& stab,
+                          const PlainControls& inputs) {
+    const Reads reads{wing,           stab,           inputs.gliderNameText,  inputs.mass,
+                      inputs.distance, inputs.vAngle,  inputs.tail,            inputs.cgSlider,
+                      inputs.liftSlider.Min, inputs.liftSlider.Max, inputs.profile, inputs.textLanguage};
+    if (last_ != reads) outcomes_.clear();
+    last_ = reads;
+    const PlainControls start = startOf(inputs);
+    const std::vector<int> positions = PolarPositions(inputs.liftSlider);
+    // Only this polar's positions are kept: the slider's own of the step before is dropped.
+    std::map<int, Outcome> outcomes;
+    std::vector<const Outcome*> inOrder;
+    for (const int position : positions) {
+        auto known = outcomes_.find(position);
+        auto made = outcomes.emplace_hint(outcomes.end(), position,
+                                          known != outcomes_.end() ? std::move(known->second)
+                                                                   : runAt(wing, stab, start, position, run_));
+        inOrder.push_back(&made->second);
+    }
+    outcomes_ = std::move(outcomes);
+    return gather(positions, inOrder, inputs.liftSlider.Position);
 }
 
 }  // namespace calc

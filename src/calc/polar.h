@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "words/words.h"
-#include <vector>
 
 #include "calc/plain_controls.h"
 #include "calc/run.h"
@@ -65,6 +67,33 @@ std::vector<int> PolarPositions(const ScrollBar& slider);
 // it (the range of the last computation). `inputs` itself is left as it is.
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run = RunValuesOnly);
+
+// The polar of a window that follows every recompute, equal to ComputePolar's each time. A lift-slider
+// step changes none of the inputs a position's run reads but the position itself, so when nothing
+// else changed since the last polar, the positions run then are taken again: only the slider's own
+// position is run, when it is new.
+class PolarCache {
+public:
+    explicit PolarCache(PolarRun run = RunValuesOnly) : run_(std::move(run)) {}
+    Polar compute(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs);
+
+private:
+    // What a position's run reads, but the lift slider's position.
+    struct Reads {
+        model::PanelTable wing, stab;
+        std::string name, mass, distance, vAngle;
+        TailType tail;
+        ScrollBar cgSlider;
+        int liftMin, liftMax;
+        model::ProfileRecord profile;
+        words::Language language;
+        bool operator==(const Reads&) const;
+    };
+    PolarRun run_;
+    std::optional<Reads> last_;
+    // A position's point, or the message of its failure.
+    std::map<int, std::variant<PolarPoint, std::string>> outcomes_;
+};
 
 // Indices of the largest glide ratio and of the smallest sink rate, the first of equals.
 std::optional<std::size_t> BestGlideIndex(const std::vector<PolarPoint>& points);
