@@ -113,6 +113,43 @@ void fitPlot(QGraphicsRectItem* plot, const QRectF& area) {
 
 }  // namespace
 
+// Where the marks' texts stand, as high as their lines. A label in the window's layout has the
+// window laid out again at each new text, its three lines measured anew; here a new text of as many
+// lines only repaints.
+class LinesBox final : public QWidget {
+public:
+    LinesBox(QLabel* label, QWidget* parent) : QWidget(parent), label_(label) {
+        label->setParent(this);
+        fit();
+    }
+    void setText(const QString& text) {
+        const QString& was = label_->text();
+        const bool sameLines = text.count(QLatin1Char('\n')) == was.count(QLatin1Char('\n')) &&
+                               text.isEmpty() == was.isEmpty();
+        label_->setText(text);
+        if (!sameLines) fit();
+    }
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return least_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    // The label's own wishes, which the layout took before.
+    void fit() {
+        hint_ = label_->sizeHint();
+        least_ = label_->minimumSizeHint();
+        updateGeometry();
+    }
+    QLabel* label_;
+    QSize hint_, least_;
+};
+
 PolarMark::PolarMark(QChart* chart, QGraphicsRectItem* plot, const QString& name, const QColor& colour)
     : chart_(chart), series_(new QScatterSeries) {
     series_->setName(name);
@@ -218,13 +255,14 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     marks_ = new QLabel(this);
     marks_->setObjectName(QStringLiteral("LMarques"));
+    marksBox_ = new LinesBox(marks_, this);
     skipped_ = new QLabel(this);
     skipped_->setObjectName(QStringLiteral("LLaisses"));
     skipped_->setWordWrap(true);
     QPalette red = skipped_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     skipped_->setPalette(red);
-    layout->addWidget(marks_);
+    layout->addWidget(marksBox_);
     layout->addWidget(skipped_);
 }
 
@@ -275,7 +313,7 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
     bestGlide_->show(at(polar.bestGlide, true));
     minSink_->show(at(polar.minSink, true));
     currentDihedral_->show(at(polar.current, false));
-    marks_->setText(PolarMarksText(polar));
+    marksBox_->setText(PolarMarksText(polar));
     skipped_->setText(PolarSkippedText(polar));
     emit polarShown();
 }

@@ -20,6 +20,8 @@ class QValueAxis;
 
 namespace app {
 
+class LinesBox;
+
 // A mark over a chart's curve. Qt Charts repaints a scatter series' whole plot, and makes its
 // markers anew, whenever its points change: at every slider step. So the mark's series stays empty,
 // for its legend entry, and an item drawn as the series would draw the point repaints only where
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<PolarMark> minSink_;
     std::unique_ptr<PolarMark> currentDihedral_;
     QLabel* marks_;
+    LinesBox* marksBox_;  // holds marks_
     QLabel* skipped_;
 };
 

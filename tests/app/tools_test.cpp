@@ -186,6 +186,41 @@ private slots:
         QApplication::setPalette(saved);
     }
 
+    // The marks' text keeps the height of its lines, whatever their number, and the charts take the
+    // room it leaves.
+    void polarMarksTextIsAsHighAsItsLines() {
+        calc::Polar three;
+        for (int i = 0; i < 20; ++i) three.points.push_back({i, 0.1 * i, 20.0 + i, 1.0 + 0.01 * i, 10.0 - 0.1 * i, 1});
+        three.current = 5;
+        three.bestGlide = 0;
+        three.minSink = 0;
+        calc::Polar one = three;
+        one.current.reset();
+        one.minSink.reset();
+        calc::Polar none;
+        none.skipped = 3;
+        none.skipReasons = {"x"};
+        app::PolarWindow window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* marks = window.findChild<QLabel*>(QStringLiteral("LMarques"));
+        const auto views = window.findChildren<QChartView*>();
+        int chartsUnderThree = 0;
+        for (const calc::Polar* polar : {&three, &none, &one, &three}) {
+            window.showPolar(*polar);
+            QTest::qWait(10);
+            const int lines = static_cast<int>(marks->text().count(QLatin1Char('\n'))) + !marks->text().isEmpty();
+            QCOMPARE(lines, polar == &three ? 3 : polar == &one ? 1 : 0);
+            QCOMPARE(marks->height(), marks->sizeHint().height());
+            QVERIFY(marks->contentsRect().contains(marks->fontMetrics().boundingRect(
+                marks->contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, marks->text())));
+            const int high = views[0]->height() + views[1]->height();
+            if (!chartsUnderThree) chartsUnderThree = high;
+            if (polar == &three) QCOMPARE(high, chartsUnderThree);
+            else QVERIFY(high > chartsUnderThree);
+        }
+    }
+
     void polarSaysWhatWasLeftOut() {
         Window w;
         w.enterWorkedExample();
