@@ -135,17 +135,22 @@ Polar PolarCache::compute(const model::PanelTable& wing, const model::PanelTable
     last_ = reads;
     const PlainControls start = startOf(inputs);
     const std::vector<int> positions = PolarPositions(inputs.liftSlider);
-    // Only this polar's positions are kept: the slider's own of the step before is dropped.
-    std::map<int, Outcome> outcomes;
-    std::vector<const Outcome*> inOrder;
+    // Both in order: one walk through the last polar's positions finds those met again. Only this
+    // polar's positions are kept, so the slider's own of the step before is dropped.
+    std::vector<std::pair<int, Outcome>> outcomes;
+    outcomes.reserve(positions.size());
+    auto known = outcomes_.begin();
     for (const int position : positions) {
-        auto known = outcomes_.find(position);
-        auto made = outcomes.emplace_hint(outcomes.end(), position,
-                                          known != outcomes_.end() ? std::move(known->second)
-                                                                   : runAt(wing, stab, start, position, run_));
-        inOrder.push_back(&made->second);
+        while (known != outcomes_.end() && known->first < position) ++known;
+        if (known != outcomes_.end() && known->first == position)
+            outcomes.emplace_back(position, std::move(known->second));
+        else
+            outcomes.emplace_back(position, runAt(wing, stab, start, position, run_));
     }
     outcomes_ = std::move(outcomes);
+    std::vector<const Outcome*> inOrder;
+    inOrder.reserve(outcomes_.size());
+    for (const auto& [position, outcome] : outcomes_) inOrder.push_back(&outcome);
     return gather(positions, inOrder, inputs.liftSlider.Position);
 }
 

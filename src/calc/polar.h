@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -91,8 +91,8 @@ private:
     };
     PolarRun run_;
     std::optional<Reads> last_;
-    // A position's point, or the message of its failure.
-    std::map<int, std::variant<PolarPoint, std::string>> outcomes_;
+    // The last polar's positions, in order, each with its point or the message of its failure.
+    std::vector<std::pair<int, std::variant<PolarPoint, std::string>>> outcomes_;
 };
 
 // Indices of the largest glide ratio and of the smallest sink rate, the first of equals.
