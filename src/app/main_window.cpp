@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "aero/real.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
 #include "app/panel_grid.h"
@@ -30,8 +29,6 @@
 #include "app/polar_view.h"
 #include "app/texts.h"
 #include "app/whole_text.h"
-#include "model/grid_entry.h"
-#include "model/numbers.h"
 
 namespace app {
 
@@ -111,19 +108,14 @@ void MainWindow::formCreate() {
         loaded.current = model::BuiltInProfile();
     }
     if (loaded.message) dialogs_.message(this, title_, qt(*loaded.message));
-    catalogue_ = std::move(loaded.catalogue);
-    // All at once: one by one, a catalogue near its size limit would hold the window back for seconds.
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(catalogue_.profiles.size()));
-    for (const model::ProfileRecord& profile : catalogue_.profiles) names << qt(profile[model::ProfileRecord::Name]);
-    CBProfils->addItems(names);
-    CBProfils->setCurrentIndex(-1);
-    CBProfils->setEditText(QStringLiteral("Choix du Profil"));
+    session_ = session::Session(std::move(loaded));
+    shownReport_ = session_.controls.report;
+    push();  // the list's items
+    CBProfils->setCurrentIndex(-1);  // no pick yet, whatever the current airfoil
 
     const char* headers[] = {"Profil", "Alpha 0", "cMo", "cZ max"};
     for (int c = 0; c < 4; ++c) SGProfils->item(0, c)->setText(QString::fromUtf8(headers[c]));
-    setCurrentProfile(loaded.current);
-    PGraph->hide();
+    push();
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
@@ -155,48 +147,182 @@ bool MainWindow::releaseCounts(const QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && releaseCounts(event)) {
-        if (watched == E_Masse) handle([this] { recompute(); });
-        if (watched == E_BaBa) handle([this] { E_BaBaKeyUp(); });
-        if (watched == E_AngleStab) handle([this] { E_AngleStabKeyUp(); });
+        if (watched == E_Masse) act([this] { session_.typeMass(session_.controls.mass); });
+        if (watched == E_BaBa) act([this] { session_.typeDistance(session_.controls.distance); });
+        if (watched == E_AngleStab) act([this] { session_.typeVAngle(session_.controls.vAngle); });
     }
     if (polar_ && watched == polar_->widget() && event->type() == QEvent::WindowStateChange &&
         polarPending_ && !polar_->widget()->isMinimized())
         polarTimer_->start(0);
     if (watched == PPremier && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && PPremier->isEnabled())
-        handle([this] { PPremierClick(); });
+        PPremierClick();
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The sequences -------------------------------------------------------------------------------
+// The session ------------------------------------------------------------------------------
 
-void MainWindow::fullUpdate() {
-    model::ReadPanelGrid(GAile->texts(), wingPanels_);
-    model::ReadPanelGrid(GStab->texts(), stabPanels_);
-    recompute();
+void MainWindow::act(const std::function<void()>& event, const std::function<void()>& shown, bool selectMass) {
+    pull();
+    try {
+        event();
+    } catch (const std::exception& e) {
+        // Past the session's own errors (memory): shown as the platform shows any error.
+        session_.message = e.what();
+        session_.messageIsError = true;
+    }
+    const QString message = qt(session_.message);
+    const bool error = session_.messageIsError;
+    // A check's box comes before what the check then changes (a refused cell blanked once it is
+    // closed); an error's box after what its handler reached.
+    if (!message.isEmpty() && !error) {
+        beforeBox();
+        dialogs_.message(this, title_, message);
+    }
+    push(selectMass);
+    if (shown) shown();
+    if (!message.isEmpty() && error) {
+        beforeBox();
+        dialogs_.error(this, title_, message);
+    }
 }
 
-void MainWindow::recompute() {
-    BCalculClick();
-    BTraceClick();
-    followRecompute();
+// The widgets hold what the user types, and the current airfoil in SGProfils' row 1; the session
+// takes them before each event.
+void MainWindow::pull() {
+    session_.wingGrid = GAile->texts();
+    session_.stabGrid = GStab->texts();
+    session_.controls = inputsNow();
+    session_.profileComboText = str(CBProfils->currentText());
 }
 
-void MainWindow::BCalculClick() {
-    calc::RunComputation(wingPanels_, stabPanels_, *this, results_, values_);
-    computed_ = true;
+namespace {
+
+// Only what changed, so that a field keeps its cursor and selection, and nothing a user typed is set
+// again; true when it changed.
+bool showText(QLineEdit& field, const std::string& text) {
+    const QString shown = qt(text);
+    if (field.text() == shown) return false;
+    field.setText(shown);
+    return true;
 }
 
-bool MainWindow::fitForTools() const {
-    return computed_ && calc::ResultsFitForTools(wingPanels_, results_, values_);
+}  // namespace
+
+void MainWindow::push(bool selectMass) {
+    const session::Session& s = session_;
+    const calc::PlainControls& c = s.controls;
+    for (auto [grid, texts] : {std::pair{GAile, &s.wingGrid}, std::pair{GStab, &s.stabGrid}})
+        for (int r = 1; r <= model::MaxPanels; ++r)
+            for (int col = 1; col <= 4; ++col) showText(*grid->editor(col, r), texts->cell(col, r));
+    showText(*ENomPlaneur, c.gliderNameText);
+    // The "1" put into an emptied field stays selected: the next key typed replaces it.
+    if (showText(*E_Masse, c.mass) && selectMass) E_Masse->selectAll();
+    showText(*E_BaBa, c.distance);
+    showText(*E_AngleStab, c.vAngle);
+    E_AngleStab->setEnabled(s.vAngleEnabled);
+    showTailType(c.tail);
+    BFinA->setEnabled(s.wingOkEnabled);
+    BFinS->setEnabled(s.stabOkEnabled);
+
+    // The airfoil list and the current airfoil.
+    if (const auto count = static_cast<qsizetype>(s.catalogue.profiles.size()); CBProfils->count() < count) {
+        // All at once: one by one, a catalogue near its size limit would hold the window back for seconds.
+        QStringList names;
+        for (auto i = static_cast<std::size_t>(CBProfils->count()); i < s.catalogue.profiles.size(); ++i)
+            names << qt(s.catalogue.profiles[i][model::ProfileRecord::Name]);
+        CBProfils->addItems(names);
+    }
+    if (CBProfils->currentText() != qt(s.profileComboText)) CBProfils->setEditText(qt(s.profileComboText));
+    for (int col = 0; col < 4; ++col)
+        if (SGProfils->item(1, col)->text() != qt(c.profile[col])) SGProfils->item(1, col)->setText(qt(c.profile[col]));
+
+    ShowSlider(*SBCdG, c.cgSlider);
+    ShowSlider(*SBcZ, c.liftSlider);
+
+    // Every run writes every result field and the report anew.
+    const bool ran = s.runs != shownRuns_;
+    for (calc::ResultText field : calc::AllResultTexts) showResultText(field, c.text(field), ran);
+    PBFinesse->setValue(c.gauge);
+    if (ran || c.report != shownReport_) showReport(c.report, ran);
+    shownRuns_ = s.runs;
+
+    if (I_Plan->picture() != s.plan.picture()) I_Plan->show(s.plan.picture());
+    appendLegend(*MemoLegende, s.plan.MemoLegende(), legendShown_);
+    appendLegend(*MemoLegendeFoyer, s.plan.MemoLegendeFoyer(), foyerLegendShown_);
+
+    // The controls the first run enables.
+    const bool run = c.runControlsEnabled;
+    PPremier->setVisible(run);
+    MPlus->setEnabled(run);
+    MPlus->menuAction()->setEnabled(run);
+    CBProfils->setEnabled(run);
+    PCentrage->setEnabled(run);
+    PcZ->setEnabled(run);
+    PGraph->setVisible(s.drawingShown);
+    MemoPlus->setVisible(s.reportShown);
+    SGProfils->setVisible(s.profileShown);
+
+    if (s.recomputes != shownRecomputes_) {
+        shownRecomputes_ = s.recomputes;
+        followRecompute();
+    }
+    updateCaption();  // the tail-type buttons change silently
 }
 
-void MainWindow::BTraceClick() {
-    PGraph->show();
-    plan_.BTraceClick(wingPanels_, stabPanels_, results_, str(E_BaBa->text()));
-    I_Plan->show(plan_.picture());
-    appendLegend(*MemoLegende, plan_.MemoLegende(), legendShown_);
-    appendLegend(*MemoLegendeFoyer, plan_.MemoLegendeFoyer(), foyerLegendShown_);
+void MainWindow::showTailType(calc::TailType type) {
+    QRadioButton* button = type == calc::TailType::T ? RBStabT : type == calc::TailType::V ? RBStabV : RBStabCroix;
+    if (button->isChecked()) return;
+    {
+        const QSignalBlocker t(RBStabT), c(RBStabCroix), v(RBStabV);
+        button->setChecked(true);
+    }
+    syncTailTabStops();
+}
+
+// Of the three tail-type buttons, Tab reaches the checked one only.
+void MainWindow::syncTailTabStops() {
+    for (QRadioButton* button : {RBStabT, RBStabCroix, RBStabV})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void MainWindow::showResultText(calc::ResultText field, const std::string& text, bool rewrite) {
+    const QString shown = qt(text);
+    switch (field) {
+        // The two labels beside the sliders may take the panel's width left of the slider.
+        case calc::ResultText::LcZ:
+            if (!rewrite && LcZ->text() == shown) return;
+            LcZ->setText(shown);
+            ShowWhole(*LcZ, 10, QRect(40, 96, 31, LcZ->height()), QRect(2, 96, 69, LcZ->height()));
+            return;
+        case calc::ResultText::LCdGpc:
+            if (!rewrite && LCdGpc->text() == shown) return;
+            LCdGpc->setText(shown);
+            ShowWhole(*LCdGpc, 10, QRect(24, 97, 41, 16), QRect(1, 97, 68, 16));
+            return;
+        case calc::ResultText::EVe:
+        case calc::ResultText::ETas:
+        case calc::ResultText::EFinesse: {
+            QLineEdit* edit = field == calc::ResultText::EVe ? EVe : field == calc::ResultText::ETas ? ETas : EFinesse;
+            if (!rewrite && edit->text() == shown) return;
+            edit->setText(shown);
+            edit->setCursorPosition(0);
+            return;
+        }
+    }
+}
+
+void MainWindow::showReport(const std::vector<std::string>& lines, bool appended) {
+    // A run appends its lines one by one, the memo following them down; a file's text replaces it.
+    if (appended) {
+        MemoPlus->clear();
+        for (const std::string& line : lines) MemoPlus->appendPlainText(shownLine(line));
+    } else {
+        QStringList text;
+        for (const std::string& line : lines) text << shownLine(line);
+        MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
+    }
+    shownReport_ = lines;
 }
 
 void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines,
@@ -204,7 +330,8 @@ void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::strin
     // Only the new lines: the legends grow by two lines a drawing and are never emptied. `shown`
     // counts every line ever added; the plan keeps the last ones, the memo as many. Each line is a
     // block of its own; appendPlainText would fold the first, empty, line into the empty memo.
-    const std::uint64_t added = plan_.LegendLinesAdded();
+    const std::uint64_t added = session_.plan.LegendLinesAdded();
+    if (added == shown) return;
     const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(added - shown, lines.size()));
     QTextCursor end(memo.document());
     end.movePosition(QTextCursor::End);
@@ -217,195 +344,14 @@ void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::strin
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
-// Handlers ------------------------------------------------------------------------------------
-
-void MainWindow::gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int virtualKey) {
-    if (model::IsIgnoredGridKey(virtualKey)) return;
-    const int c = grid.currentColumn();
-    const int r = grid.currentRow();
-    int completeness = 0;
-    if (!model::IsNumber(str(grid.text(c, r)))) {
-        beforeBox();
-        dialogs_.message(this, title_, qt(model::msg::IncorrectEntry));
-        grid.setText(c, r, QString());
-    } else {
-        completeness = model::RowCompleteness(grid.texts(), r);
-    }
-    okButton.setEnabled(completeness == 4);
-    // Panels join without a step: the root chord follows the tip chord of the panel before.
-    if (r >= 2) grid.setText(model::RootChord, r, grid.text(model::TipChord, r - 1));
-}
-
-void MainWindow::tailTypeClick(calc::TailType type) {
-    E_AngleStab->setEnabled(type == calc::TailType::V);
-    fullUpdate();  // a click raised from code runs even while BFinA is disabled
-}
-
-void MainWindow::checkTailButton(QRadioButton& button, calc::TailType type) {
-    if (button.isChecked()) return;
-    {
-        const QSignalBlocker t(RBStabT), c(RBStabCroix), v(RBStabV);
-        button.setChecked(true);
-    }
-    syncTailTabStops();
-    tailTypeClick(type);
-}
-
-// Of the three tail-type buttons, Tab reaches the checked one only.
-void MainWindow::syncTailTabStops() {
-    for (QRadioButton* button : {RBStabT, RBStabCroix, RBStabV})
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void MainWindow::E_BaBaKeyUp() {
-    if (model::IsNonZeroNumber(str(E_BaBa->text()))) recompute();
-}
-
-void MainWindow::E_AngleStabKeyUp() {
-    if (model::IsNonZeroNumber(str(E_AngleStab->text()))) recompute();
-}
-
-void MainWindow::CBProfilsChange(int index) {
-    if (index < 0 || index >= static_cast<int>(catalogue_.profiles.size())) return;
-    setCurrentProfile(catalogue_.profiles[index]);
-    recompute();
-}
-
-void MainWindow::PPremierClick() {
-    setCgSliderPosition(SafeCgPosition);
-    const aero::Real czMax = model::TextToReal(currentProfile()[model::ProfileRecord::CzMax]);
-    // 60 % of the airfoil's maximum lift coefficient, in the slider's hundredths.
-    if (SetSliderPosition(*SBcZ, aero::roundHalfEvenToInt(aero::Real(0.6) * czMax * 100.0))) SBcZChange();
-}
-
-void MainWindow::MDetailsClick() {
-    BCalculClick();
-    MemoPlus->show();
-    SGProfils->show();
-}
-
-void MainWindow::Cacher1Click() {
-    MemoPlus->hide();
-    SGProfils->hide();
-}
-
 calc::PlainControls MainWindow::inputsNow() const {
-    calc::PlainControls c;
-    c.gliderNameText = gliderName();
-    c.mass = massText();
-    c.distance = distanceText();
-    c.vAngle = vAngleText();
-    c.tail = tailType();
-    c.cgSlider = {SBCdG->minimum(), SBCdG->maximum(), SBCdG->value()};
-    c.liftSlider = {SBcZ->minimum(), SBcZ->maximum(), SBcZ->value()};
-    c.profile = currentProfile();
+    calc::PlainControls c = session_.controls;
+    c.gliderNameText = str(ENomPlaneur->text());
+    c.mass = str(E_Masse->text());
+    c.distance = str(E_BaBa->text());
+    c.vAngle = str(E_AngleStab->text());
+    for (int col = 0; col < 4; ++col) c.profile[col] = str(SGProfils->item(1, col)->text());
     return c;
-}
-
-void MainWindow::setCurrentProfile(const model::ProfileRecord& profile) {
-    for (int c = 0; c < 4; ++c) SGProfils->item(1, c)->setText(qt(profile[c]));
-}
-
-// calc::RunControls ---------------------------------------------------------------------------
-
-void MainWindow::beginRun() {
-    PPremier->show();
-    MPlus->setEnabled(true);
-    MPlus->menuAction()->setEnabled(true);
-    CBProfils->setEnabled(true);
-    PCentrage->setEnabled(true);
-    PcZ->setEnabled(true);
-    MemoPlus->clear();
-}
-
-std::string MainWindow::distanceText() const { return str(E_BaBa->text()); }
-
-calc::TailType MainWindow::tailType() const {
-    if (RBStabT->isChecked()) return calc::TailType::T;
-    if (RBStabV->isChecked()) return calc::TailType::V;
-    return calc::TailType::Cross;
-}
-
-std::string MainWindow::vAngleText() const { return str(E_AngleStab->text()); }
-int MainWindow::cgSliderMax() const { return SBCdG->maximum(); }
-int MainWindow::cgSliderPosition() const { return SBCdG->value(); }
-
-model::ProfileRecord MainWindow::currentProfile() const {
-    model::ProfileRecord profile;
-    for (int c = 0; c < 4; ++c) profile[c] = str(SGProfils->item(1, c)->text());
-    return profile;
-}
-
-// The run's own narrowing of the range starts no nested run.
-void MainWindow::setLiftSliderMax(int max) { SetSliderMax(*SBcZ, max); }
-void MainWindow::setLiftSliderMin(int min) { SetSliderMin(*SBcZ, min); }
-int MainWindow::liftSliderPosition() const { return SBcZ->value(); }
-std::string MainWindow::massText() const { return str(E_Masse->text()); }
-void MainWindow::setMassText(const std::string& text) {
-    E_Masse->setText(qt(text));
-    // The "1" put into an emptied field stays selected: the next key typed replaces it.
-    E_Masse->selectAll();
-}
-std::string MainWindow::gliderName() const { return str(ENomPlaneur->text()); }
-
-void MainWindow::setResultText(calc::ResultText field, const std::string& text) {
-    switch (field) {
-        // The two labels beside the sliders may take the panel's width left of the slider.
-        case calc::ResultText::LcZ:
-            LcZ->setText(qt(text));
-            ShowWhole(*LcZ, 10, QRect(40, 96, 31, LcZ->height()), QRect(2, 96, 69, LcZ->height()));
-            return;
-        case calc::ResultText::LCdGpc:
-            LCdGpc->setText(qt(text));
-            ShowWhole(*LCdGpc, 10, QRect(24, 97, 41, 16), QRect(1, 97, 68, 16));
-            return;
-        case calc::ResultText::EVe:
-            EVe->setText(qt(text));
-            EVe->setCursorPosition(0);
-            return;
-        case calc::ResultText::ETas:
-            ETas->setText(qt(text));
-            ETas->setCursorPosition(0);
-            return;
-        case calc::ResultText::EFinesse:
-            EFinesse->setText(qt(text));
-            EFinesse->setCursorPosition(0);
-            return;
-    }
-}
-
-void MainWindow::setGaugePosition(int position) { PBFinesse->setValue(position); }
-void MainWindow::appendReportLine(const std::string& line) { MemoPlus->appendPlainText(shownLine(line)); }
-
-// files::OpenTarget ---------------------------------------------------------------------------
-
-void MainWindow::setGliderName(const std::string& text) { ENomPlaneur->setText(qt(text)); }
-
-void MainWindow::setProfile(const catalogue::Choice& choice) {
-    CBProfils->setEditText(qt(choice.comboText));
-    setCurrentProfile(choice.current);
-}
-
-void MainWindow::setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) {
-    PanelGridWidget& grid = surface == files::Surface::Wing ? *GAile : *GStab;
-    for (int c = 1; c <= 4; ++c) grid.setText(c, row, qt(cells[c - 1]));
-}
-
-void MainWindow::setTailType(calc::TailType type, const std::string& vAngleText) {
-    if (type == calc::TailType::V) {
-        E_AngleStab->setText(qt(vAngleText));
-        E_AngleStab->setEnabled(true);
-        checkTailButton(*RBStabV, calc::TailType::V);
-    } else {
-        E_AngleStab->setEnabled(false);
-        checkTailButton(*RBStabCroix, calc::TailType::Cross);
-    }
-}
-
-void MainWindow::setDistanceText(const std::string& text) { E_BaBa->setText(qt(text)); }
-
-void MainWindow::setCgSliderPosition(int position) {
-    if (SetSliderPosition(*SBCdG, position)) SBCdGChange();
 }
 
 }  // namespace app

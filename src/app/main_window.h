@@ -1,32 +1,32 @@
 #pragma once
-// FTarvik1_3, the program's one window: a switchboard between the controls and the core.
+// FTarvik1_3, the program's one window: a switchboard between the controls and session::Session,
+// which holds the model and decides what every event does.
 //
-//   key releases in GAile / GStab  -> cell checks, OK buttons             (gridKeyUp)
-//   OK, tail-type buttons, Open    -> full update: grids -> tables, compute, draw
-//   sliders, mass/distance/angle,  -> recompute: compute, draw
-//   airfoil choice
-//   "Détails" > "Afficher"         -> compute only
+//   widget event -> act(): the fields' and grids' texts into the session, the session's handler,
+//   then its state back into the widgets (texts, enabled and shown controls, sliders, drawing) and
+//   its message in a box
 //
-// The computation reads and writes the controls through calc::RunControls, and Open fills them
-// through files::OpenTarget: both are implemented here over the widgets. Every handler runs inside
-// handle(), which shows an error that ends it in the error box; handlers set off by changes made
-// from code are plain nested calls.
+// What stays here is the platform's and the document's: key releases told from the keys of a box,
+// sliders let go before a box, file dialogs, the caption, recent models, dropped files and the tool
+// windows that follow each recompute. Handlers run inside handle(), which shows an error of the
+// window's own code (a file that cannot be written) in the error box.
 
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/airfoil_import_dialog.h"
 #include "calc/plain_controls.h"
 #include "calc/polar.h"
-#include "calc/run.h"
-#include "calc/values.h"
-#include "catalogue/catalogue.h"
 #include "files/model_file.h"
 #include "model/panels.h"
+#include "session/session.h"
 #include "view/plan.h"
 
 class QAction;
@@ -56,7 +56,7 @@ class PolarView;
 class PanelGridWidget;
 class PlanImage;
 
-class MainWindow final : public QMainWindow, private calc::RunControls, private files::OpenTarget {
+class MainWindow final : public QMainWindow {
 public:
     // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
     // a missing catalogue's message comes up through `dialogs` before the window is shown. The recent
@@ -66,10 +66,10 @@ public:
     ~MainWindow() override;
 
     const QString& applicationTitle() const { return title_; }
-    const calc::Results& results() const { return results_; }
-    const model::PanelTable& wingPanels() const { return wingPanels_; }
-    const model::PanelTable& stabPanels() const { return stabPanels_; }
-    const view::Plan& plan() const { return plan_; }
+    const calc::Results& results() const { return session_.results; }
+    const model::PanelTable& wingPanels() const { return session_.wingPanels; }
+    const model::PanelTable& stabPanels() const { return session_.stabPanels; }
+    const view::Plan& plan() const { return session_.plan; }
     // Built on first use: the first screen does not show it.
     AboutBox& aboutBox();
     // The inputs as the computation reads them now, the sliders' ranges included, as plain values.
@@ -91,9 +91,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Where "1er Vol" and Open put the CG slider: a static margin of 7 % of the mean chord.
-    static constexpr int SafeCgPosition = files::OpenCgPosition;
-
     void buildControls();
     void buildMenu();
     void setTabOrder();
@@ -102,31 +99,26 @@ private:
 
     // Runs a handler; an error that ends it is shown in the error box and the window goes on.
     void handle(const std::function<void()>& handler);
+    // One event on the session: the widgets' texts in, `event`, the session's state out, then its
+    // message in its box. `shown` runs once the state is shown, before the box. A mass the event
+    // changed is left selected unless `selectMass` is false (New's, typed over as any text).
+    void act(const std::function<void()>& event, const std::function<void()>& shown = {}, bool selectMass = true);
+    void pull();
+    void push(bool selectMass = true);
     // Before a modal box: lets go of a pressed slider and forgets the keys that are down.
     void beforeBox();
     // A key release is taken only for a key that went down in this window since the last box: the
     // release of the key that closed a box is no key typed into a cell or field.
     bool releaseCounts(const QEvent* keyRelease);
 
-    // The three sequences.
-    void fullUpdate() override;
-    void recompute();
-    void BCalculClick();
-    void BTraceClick();
-
-    // Handlers.
-    void gridKeyUp(PanelGridWidget& grid, QPushButton& okButton, int virtualKey);
-    void tailTypeClick(calc::TailType type);
-    void checkTailButton(QRadioButton& button, calc::TailType type);
     void syncTailTabStops();
-    void E_BaBaKeyUp();
-    void E_AngleStabKeyUp();
-    void SBCdGChange() { recompute(); }
-    void SBcZChange() { recompute(); }
-    void CBProfilsChange(int index);
-    void PPremierClick();
-    void MDetailsClick();
-    void Cacher1Click();
+    void showTailType(calc::TailType type);
+    // Written when it changed, or anew after a run (a run writes every field, its cursor to the start).
+    void showResultText(calc::ResultText field, const std::string& text, bool rewrite);
+    void showReport(const std::vector<std::string>& lines, bool appended);
+    void MDetailsClick() { act([this] { session_.showDetails(); }); }
+    void Cacher1Click() { act([this] { session_.hideDetails(); }); }
+    void PPremierClick() { act([this] { session_.firstFlight(); }); }
     void Ouvrir1Click();
     void MenuEnregistrerClick();
     void MenuNouveauClick();
@@ -151,7 +143,7 @@ private:
     // Asks "Enregistrer les modifications…" when there are changes; false when the model must stay
     // (Annuler, or a save that was cancelled or failed).
     bool maySetModelAside();
-    bool saveModel();  // false when the dialog was cancelled
+    bool saveModel();  // false when the dialog was cancelled or a text cannot go into the file
     void openModel(const QString& path);
     void importAirfoil(const QString& path);
     void filesDropped(const QList<QUrl>& urls);
@@ -161,39 +153,10 @@ private:
     void rememberModel(const QString& path);
     void setRecentModels(const QStringList& paths);
 
-    void clearModel();
-    void blankResults();
     QString modelFolder() const;  // StartDir/Voilures
     // Where a save dialog opens: beside the model's file, else where Open looked, else `fallback`.
     QString saveFolder(const QString& fallback) const;
-    void setCurrentProfile(const model::ProfileRecord& profile);
     void appendLegend(QPlainTextEdit& memo, const std::vector<std::string>& lines, std::size_t& shown);
-
-    // calc::RunControls
-    void beginRun() override;
-    std::string distanceText() const override;
-    calc::TailType tailType() const override;
-    std::string vAngleText() const override;
-    int cgSliderMax() const override;
-    int cgSliderPosition() const override;
-    model::ProfileRecord currentProfile() const override;
-    void setLiftSliderMax(int max) override;
-    void setLiftSliderMin(int min) override;
-    int liftSliderPosition() const override;
-    std::string massText() const override;
-    void setMassText(const std::string& text) override;  // also files::OpenTarget's
-    std::string gliderName() const override;
-    void setResultText(calc::ResultText field, const std::string& text) override;
-    void setGaugePosition(int position) override;
-    void appendReportLine(const std::string& line) override;
-
-    // files::OpenTarget
-    void setGliderName(const std::string& text) override;
-    void setProfile(const catalogue::Choice& choice) override;
-    void setPanelRow(files::Surface surface, int row, const files::PanelRow& cells) override;
-    void setTailType(calc::TailType type, const std::string& vAngleText) override;
-    void setDistanceText(const std::string& text) override;
-    void setCgSliderPosition(int position) override;
 
     const QString title_;
     const QString startDir_;
@@ -209,16 +172,11 @@ private:
     QStringList recent_;  // the list itself when there are no settings
     QMenu* recentMenu_ = nullptr;
 
-    model::PanelTable wingPanels_;
-    model::PanelTable stabPanels_;
-    catalogue::ProfileCatalogue catalogue_;
-    calc::Results results_;
-    calc::RunValues values_;
-    view::Plan plan_;
-    bool computed_ = false;  // a computation ran to its end since start-up or the last New
-    // The polar, the template and the ballast start from the last computation: it must have had a
-    // wing panel and give finite values.
-    bool fitForTools() const;
+    session::Session session_;
+    // What the widgets show of it: the runs and recomputes they have seen, the report lines.
+    std::uint64_t shownRuns_ = 0;
+    std::uint64_t shownRecomputes_ = 0;
+    std::vector<std::string> shownReport_;
     std::size_t legendShown_ = 0;
     std::size_t foyerLegendShown_ = 0;
     QSet<int> keysDown_;

@@ -25,10 +25,9 @@ void MainWindow::importAirfoil(const QString& path) {
     namespace airfoil = catalogue::airfoil;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
         throw aero::Error(airfoil::msg::TooLarge);
-    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes));
+    const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes), str(path));
 
-    model::ProfileRecord entry{{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
-                                airfoil::RoundedText(imported.values.cm0, 3), ""}};
+    model::ProfileRecord entry = session::ProposedAirfoilEntry(imported);
     // A refused entry, or one the catalogue could not take, comes back to the dialog as the user left
     // it, until it is written or cancelled.
     const QString cataloguePath = QDir(startDir_).filePath(qt(catalogue::FileName));
@@ -37,7 +36,7 @@ void MainWindow::importAirfoil(const QString& path) {
         if (!answer) return;
         entry = *answer;
         const model::ProfileRecord typed = airfoil::TypedEntry(entry);
-        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(catalogue_, typed)) {
+        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(session_.catalogue, typed)) {
             dialogs_.message(this, title_, qt(*refusal));
             continue;
         }
@@ -57,12 +56,7 @@ void MainWindow::importAirfoil(const QString& path) {
         break;
     }
 
-    catalogue_.profiles.push_back(entry);
-    catalogue_.countText = std::to_string(catalogue_.profiles.size());
-    CBProfils->addItem(qt(entry[model::ProfileRecord::Name]));
-    const int index = CBProfils->count() - 1;
-    CBProfils->setCurrentIndex(index);
-    CBProfilsChange(index);
+    act([&] { session_.takeAirfoil(entry); }, [this] { CBProfils->setCurrentIndex(CBProfils->count() - 1); });
 }
 
 }  // namespace app

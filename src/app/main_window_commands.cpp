@@ -1,5 +1,4 @@
 // The file commands of the "Fichier" menu and the tools of "Outils".
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -7,11 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <utility>
 
@@ -19,45 +13,20 @@
 #include "app/flying_wing_window.h"
 #include "app/main_window.h"
 #include "app/panel_grid.h"
-#include "app/plan_image.h"
 #include "app/platform.h"
 #include "app/polar_view.h"
 #include "app/texts.h"
 #include "calc/polar.h"
-#include "model/text_file.h"
 #include "print/template_pdf.h"
 #include "view/template.h"
 
 namespace app {
-
-void MainWindow::clearModel() {
-    model::PanelGrid grid = GAile->texts();
-    model::ClearPanelGrid(grid, wingPanels_, stabPanels_);
-    GAile->setTexts(grid);
-    grid = GStab->texts();
-    model::ClearPanelGrid(grid, wingPanels_, stabPanels_);
-    GStab->setTexts(grid);
-}
 
 QString MainWindow::modelFolder() const { return QDir(startDir_).filePath(qt(files::ModelFolder)); }
 
 QString MainWindow::saveFolder(const QString& fallback) const {
     if (!modelFile_.isEmpty()) return QFileInfo(modelFile_).absolutePath();
     return openFolder_.isEmpty() ? fallback : openFolder_;
-}
-
-// Results of a model that is no longer on screen: the fields back to their start-up texts, the
-// gauge empty, the report empty and the drawing hidden.
-void MainWindow::blankResults() {
-    EVe->setText(QStringLiteral("Angle Vé"));
-    ETas->setText(QStringLiteral("Vitesse vraie"));
-    EFinesse->setText(QStringLiteral("Finesse"));
-    setResultText(calc::ResultText::LCdGpc, "-");
-    setResultText(calc::ResultText::LcZ, "LcZ");
-    PBFinesse->setValue(calc::GaugeMin);
-    MemoPlus->clear();
-    PGraph->hide();
-    computed_ = false;
 }
 
 void MainWindow::Ouvrir1Click() {
@@ -74,33 +43,18 @@ void MainWindow::Ouvrir1Click() {
 // Every way of opening a model ends here: the menu, the command line, a recent model, a drop.
 void MainWindow::openModel(const QString& path) {
     modelFile_.clear();
-    clearModel();
-    blankResults();
-    try {
-        files::OpenModelFile(fsPath(path), catalogue_, *this);
-    } catch (...) {
-        blankResults();  // whatever a full update on the part read had shown
-        // What was read is no file's model: no file name in the caption, none proposed to Save.
-        markSaved();
-        throw;
-    }
-    modelFile_ = path;
-    markSaved();
-    rememberModel(path);
-    CBProfils->setEnabled(true);
+    act([&] { session_.openModelFile(fsPath(path)); },
+        [&] {
+            // What was read, when it is no file's model, names no file in the caption and none to Save.
+            const bool opened = session_.message.empty();
+            if (opened) modelFile_ = path;
+            markSaved();
+            if (opened) rememberModel(path);
+        });
 }
 
 files::ModelTexts MainWindow::modelTexts() const {
-    files::ModelTexts model;
-    model.gliderName = str(ENomPlaneur->text());
-    // The airfoil the results were computed with, not whatever the list's text field shows.
-    model.profileName = currentProfile()[model::ProfileRecord::Name];
-    model.mass = str(E_Masse->text());
-    model.wingRows = files::RowsToSave(GAile->texts());
-    model.tailAngle = files::TailAngleLine(tailType(), str(E_AngleStab->text()));
-    model.distance = str(E_BaBa->text());
-    model.stabRows = files::RowsToSave(GStab->texts());
-    return model;
+    return session::ModelTextsOf(GAile->texts(), GStab->texts(), inputsNow());
 }
 
 void MainWindow::MenuEnregistrerClick() { saveModel(); }
@@ -112,10 +66,12 @@ bool MainWindow::saveModel() {
     if (path.isEmpty()) return false;
     path = WithDefaultExtension(path, extension);
 
-    const files::ModelTexts model = modelTexts();
-    SaveFileBytes(path, files::WriteModelFile(model));
+    std::optional<std::string> bytes;
+    act([&] { bytes = session_.saveModel(); });
+    if (!bytes) return false;  // a text the file could not hold: nothing written
+    SaveFileBytes(path, *bytes);
     modelFile_ = path;
-    savedTexts_ = model;
+    savedTexts_ = modelTexts();
     updateCaption();
     rememberModel(path);
     return true;
@@ -123,47 +79,28 @@ bool MainWindow::saveModel() {
 
 void MainWindow::MenuNouveauClick() {
     if (!maySetModelAside()) return;
-    auto disableRunControls = [this] {
-        SGProfils->hide();
-        PPremier->hide();
-        MPlus->setEnabled(false);
-        MPlus->menuAction()->setEnabled(false);
-        CBProfils->setEnabled(false);
-        PCentrage->setEnabled(false);
-        PcZ->setEnabled(false);
-    };
-    disableRunControls();
-    clearModel();
-    plan_.EffacerPlan();
-    I_Plan->show(plan_.picture());
     modelFile_.clear();
-    ENomPlaneur->clear();
-    E_Masse->setText(QStringLiteral("1000"));
-    setCgSliderPosition(SafeCgPosition);
-    blankResults();  // after the slider's recompute on the emptied model
-    markSaved();
-    followRecompute();
-    // The slider's recompute on the emptied model may have enabled them again: a new model starts
-    // with them disabled whatever the slider did.
-    disableRunControls();
+    // New's own mass is typed over as any text.
+    act([this] { session_.newModel(); },
+        [this] {
+            if (session_.message.empty()) markSaved();
+        },
+        false);
+    if (session_.message.empty()) followRecompute();  // the results they showed are gone
 }
 
 void MainWindow::MAfFichClick() {
-    MemoPlus->show();
-    PGraph->show();
+    act([this] { session_.showFile(); });
     const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
     if (path.isEmpty()) return;
-    const std::vector<std::string> lines = files::ReadShownLines(fsPath(path));
-    QStringList text;
-    for (const std::string& line : lines) text << shownLine(line);
-    MemoPlus->setPlainText(text.join(QLatin1Char('\n')));
+    std::vector<std::string> lines = files::ReadShownLines(fsPath(path));
+    act([&] { session_.showFile(std::move(lines)); });
 }
 
 void MainWindow::MPolaireClick() {
-    if (!fitForTools()) {
-        dialogs_.message(this, title_, qt(calc::msg::PolarNeedsComputation));
-        return;
-    }
+    std::optional<calc::Polar> polar;
+    act([&] { polar = session_.polar(); });
+    if (!polar) return;
     if (!polar_) {
         polar_ = NewPolarView(this, PolarLibraryPlaces(QCoreApplication::applicationDirPath()));
         GiveKeyboardBackOnHide(polar_->widget());
@@ -174,12 +111,13 @@ void MainWindow::MPolaireClick() {
     }
     polarTimer_->stop();
     polarPending_.reset();
-    polar_->showPolar(polarCache_.compute(wingPanels_, stabPanels_, inputsNow()));
+    polar_->showPolar(*polar);
     polar_->present();
 }
 
 void MainWindow::MGabaritClick() {
-    if (!fitForTools()) {
+    pull();
+    if (!session_.fitForTools()) {
         dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
         return;
     }
@@ -192,17 +130,18 @@ void MainWindow::MGabaritClick() {
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
     const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
-    print::WriteTemplatePdf(fsPath(path),
-                            view::MakeTemplate(wingPanels_, stabPanels_, results_, str(E_BaBa->text()),
-                                               str(ENomPlaneur->text()), str(today)));
+    print::WriteTemplatePdf(fsPath(path), view::MakeTemplate(session_.wingPanels, session_.stabPanels,
+                                                             session_.results, session_.controls.distance,
+                                                             session_.controls.gliderNameText, str(today)));
 }
 
 void MainWindow::MLestClick() {
     if (!ballast_) {
         ballast_ = new BallastDialog(
             [this] {
-                return BallastDialog::Context{
-                    str(E_Masse->text()), fitForTools() ? std::optional<double>(results_.CgMm) : std::nullopt};
+                return BallastDialog::Context{str(E_Masse->text()), session_.fitForTools()
+                                                                        ? std::optional<double>(session_.results.CgMm)
+                                                                        : std::nullopt};
             },
             this);
         GiveKeyboardBackOnHide(ballast_);
@@ -213,9 +152,10 @@ void MainWindow::MLestClick() {
 void MainWindow::MAileVolanteClick() {
     if (!flyingWing_) {
         flyingWing_ = new FlyingWingWindow(
-            catalogue_.profiles,
+            session_.catalogue.profiles,
             [this] {
-                return FlyingWingWindow::Context{wingPanels_, currentProfile(), SBcZ->value()};
+                return FlyingWingWindow::Context{session_.wingPanels, session_.controls.profile,
+                                                 session_.controls.liftSlider.Position};
             },
             this);
         GiveKeyboardBackOnHide(flyingWing_);
@@ -226,7 +166,7 @@ void MainWindow::MAileVolanteClick() {
 // The tool windows that are open follow every recompute.
 void MainWindow::followRecompute() {
     if (polar_ && polar_->widget()->isVisible()) {
-        if (fitForTools()) {
+        if (session_.fitForTools()) {
             schedulePolar();
         } else {
             polarTimer_->stop();
@@ -241,7 +181,7 @@ void MainWindow::followRecompute() {
 // Its hundreds of runs and the redrawing of its charts take longer than a slider step, and a key
 // held down sends steps faster than that: computed at each one, they would pile up behind the key.
 void MainWindow::schedulePolar() {
-    polarPending_ = PolarInputs{wingPanels_, stabPanels_, inputsNow()};
+    polarPending_ = PolarInputs{session_.wingPanels, session_.stabPanels, inputsNow()};
     if (!polarTimer_->isActive()) polarTimer_->start(0);
 }
 

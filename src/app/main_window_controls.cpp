@@ -288,15 +288,18 @@ void MainWindow::buildControls() {
 
     for (QLineEdit* edit : {E_Masse, E_BaBa, E_AngleStab}) edit->installEventFilter(this);
 
-    // What the user does. Changes made from code go through the plain calls below instead, with the
-    // widgets' signals blocked.
-    for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}})
-        grid->onKeyReleased = [this, grid = grid, ok = ok](const QKeyEvent& key) {
+    // What the user does, each event handed to the session. Its state comes back into the widgets
+    // with their signals blocked, so no change made from code sets off these.
+    for (auto [grid, surface] : {std::pair{GAile, files::Surface::Wing}, std::pair{GStab, files::Surface::Stab}})
+        grid->onKeyReleased = [this, grid = grid, surface = surface](const QKeyEvent& key) {
             if (releaseCounts(&key))
-                handle([&] { gridKeyUp(*grid, *ok, VirtualKey(key.key(), key.modifiers())); });
+                act([&] {
+                    session_.releaseKeyInCell(surface, grid->currentColumn(), grid->currentRow(),
+                                              VirtualKey(key.key(), key.modifiers()));
+                });
         };
-    connect(BFinA, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
-    connect(BFinS, &QPushButton::clicked, this, [this] { handle([this] { fullUpdate(); }); });
+    connect(BFinA, &QPushButton::clicked, this, [this] { act([this] { session_.pressOk(files::Surface::Wing); }); });
+    connect(BFinS, &QPushButton::clicked, this, [this] { act([this] { session_.pressOk(files::Surface::Stab); }); });
     // The keyboard's OK: Tab into an empty cell disables the button, so a keyboard user could never
     // reach it enabled. From any cell of a grid, Ctrl+Enter does what that grid's OK does.
     for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}}) {
@@ -304,7 +307,7 @@ void MainWindow::buildControls() {
         validate->setObjectName(grid->objectName() + QStringLiteral("Valider"));
         validate->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
         validate->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(validate, &QShortcut::activated, this, [this] { handle([this] { fullUpdate(); }); });
+        connect(validate, &QShortcut::activated, this, [this] { act([this] { session_.validatePanels(); }); });
         ok->setToolTip(QStringLiteral("OK pour valider un panneau (Ctrl+Entrée)"));
     }
     const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {
@@ -312,14 +315,15 @@ void MainWindow::buildControls() {
     for (auto [button, type] : tailButtons)
         connect(button, &QRadioButton::toggled, this, [this, type = type](bool checked) {
             syncTailTabStops();
-            if (checked) handle([&] { tailTypeClick(type); });
+            if (checked) act([&] { session_.clickTailType(type); });
         });
     syncTailTabStops();
-    connect(SBCdG, &QScrollBar::valueChanged, this, [this] { handle([this] { SBCdGChange(); }); });
-    connect(SBcZ, &QScrollBar::valueChanged, this, [this] { handle([this] { SBcZChange(); }); });
+    connect(SBCdG, &QScrollBar::valueChanged, this,
+            [this](int position) { act([&] { session_.moveCgSlider(position); }); });
+    connect(SBcZ, &QScrollBar::valueChanged, this,
+            [this](int position) { act([&] { session_.moveLiftSlider(position); }); });
     // A pick in the list, by mouse or keyboard; typing into the text alone changes nothing.
-    connect(CBProfils, &QComboBox::activated, this,
-            [this](int index) { handle([&] { CBProfilsChange(index); }); });
+    connect(CBProfils, &QComboBox::activated, this, [this](int index) { act([&] { session_.pickProfile(index); }); });
 }
 
 void MainWindow::buildMenu() {
@@ -375,7 +379,7 @@ void MainWindow::buildMenu() {
     premier->setKeys({QKeySequence(Qt::CTRL | Qt::Key_1), QKeySequence(Qt::CTRL | Qt::Key_Ampersand)});
     premier->setObjectName(QStringLiteral("PPremierShortcut"));
     connect(premier, &QShortcut::activated, this, [this] {
-        if (PPremier->isVisible() && PPremier->isEnabled()) handle([this] { PPremierClick(); });
+        if (PPremier->isVisible() && PPremier->isEnabled()) PPremierClick();
     });
     PPremier->setToolTip(PPremier->toolTip() + QStringLiteral(" (Ctrl+1)"));
 }

@@ -110,7 +110,8 @@ bool MainWindow::maySetModelAside() {
     beforeBox();
     switch (dialogs_.askSaveChanges(this, title_, QString::fromUtf8(msg::SaveChangesQuestion).arg(name))) {
         case SaveChanges::Save:
-            // A save that fails throws: the command ends there, the changes stay.
+            // A save that fails (a text the file cannot hold, a write error) ends the command there:
+            // the changes stay.
             return saveModel();
         case SaveChanges::Discard:
             return true;

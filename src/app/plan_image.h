@@ -16,6 +16,7 @@ public:
     explicit PlanImage(QWidget* parent);
 
     void show(const view::Picture& picture);
+    const view::Picture& picture() const { return picture_; }
     // The drawing in device pixels: 489 x 433 times the screen's pixel ratio.
     const QImage& image() const { return image_; }
 

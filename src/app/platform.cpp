@@ -142,23 +142,11 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-namespace {
-
-bool apply(QScrollBar& bar, bool (calc::ScrollBar::*change)(int), int value) {
-    calc::ScrollBar range{bar.minimum(), bar.maximum(), bar.value()};
-    const bool moved = (range.*change)(value);  // throws before the widget is touched
+void ShowSlider(QScrollBar& bar, const calc::ScrollBar& slider) {
+    if (bar.minimum() == slider.Min && bar.maximum() == slider.Max && bar.value() == slider.Position) return;
     const QSignalBlocker blocker(bar);
-    bar.setRange(range.Min, range.Max);
-    bar.setValue(range.Position);
-    return moved;
-}
-
-}  // namespace
-
-bool SetSliderMax(QScrollBar& bar, int max) { return apply(bar, &calc::ScrollBar::setMax, max); }
-bool SetSliderMin(QScrollBar& bar, int min) { return apply(bar, &calc::ScrollBar::setMin, min); }
-bool SetSliderPosition(QScrollBar& bar, int position) {
-    return apply(bar, &calc::ScrollBar::setPosition, position);
+    bar.setRange(slider.Min, slider.Max);
+    bar.setValue(slider.Position);
 }
 
 QString WithDefaultExtension(const QString& path, const QString& extension) {

@@ -1,10 +1,11 @@
 #pragma once
 // What the window needs of the platform, in one place: the application title, Windows key codes for
-// the grids' key checks, slider ranges with their error, the error box and the modal dialogs.
+// the grids' key checks, sliders set from code, the error box and the modal dialogs.
 //
-// Handlers that code sets off (a slider moved, a tail-type button checked) are plain calls of our
-// own, never Qt signals: the changes below are made with the widget's signals blocked, so an error
-// thrown in a nested handler ends the outer one too, and only the outermost handler shows it.
+// Handlers that code sets off (a slider moved, a tail-type button checked) are plain calls inside
+// the session, never Qt signals: the window writes the session's state back with the widgets'
+// signals blocked, so an error thrown in a nested handler ends the outer one too, and only the
+// outermost handler shows it.
 
 #include <QFont>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include <Qt>
 #include <functional>
 #include <string_view>
+
+#include "calc/scrollbar.h"
 
 class QIODevice;
 
@@ -32,13 +35,9 @@ QFont WindowFont(int pointSize = 8);
 // none we know of.
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// Range and position of a slider under the platform's rules (the position held within the range, a
-// maximum below the minimum refused with "Propriété barre de défilement hors limites"). The widget
-// emits nothing; each returns true when the position moved, for the caller to run the slider's
-// handler when the change should set it off.
-bool SetSliderMax(QScrollBar& bar, int max);
-bool SetSliderMin(QScrollBar& bar, int min);
-bool SetSliderPosition(QScrollBar& bar, int position);
+// Shows a slider's range and position as the session holds them (calc::ScrollBar keeps the
+// platform's rules). The widget emits nothing: what the move sets off has run in the session.
+void ShowSlider(QScrollBar& bar, const calc::ScrollBar& slider);
 
 // Writes `bytes` as the whole of the file at `path`, replacing it only once everything is written:
 // a write that fails leaves the old file as it was. Throws aero::Error naming the file. `write` is the

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <numbers>
+#include <vector>
 
 #include "aero/error.h"
 #include "model/numbers.h"
@@ -14,7 +15,13 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-FlyingWingOutcome refused(std::string_view message) { return {std::nullopt, std::string(message)}; }
+// Named by its wording, so that a front end shows it in its own language.
+FlyingWingOutcome refused(std::string_view pattern, std::vector<std::string> arguments = {}) {
+    words::Message reason = words::Said(pattern, std::move(arguments));
+    return {std::nullopt, reason.text(words::Language::French), std::move(reason)};
+}
+
+std::string quoted(const std::string& text) { return aero::visible(aero::abridged(text, aero::QuotedLength)); }
 
 bool allFinite(std::initializer_list<double> values) {
     for (double v : values)
@@ -97,7 +104,7 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
 FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
     if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
     if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
-        return refused(aero::withText(msg::FlyingWingNegativeChord, std::to_string(panel)));
+        return refused(msg::FlyingWingNegativeChord, {std::to_string(panel)});
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
     if (!shape) return refused(msg::FlyingWingShape);
 
@@ -107,12 +114,10 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     if (!lift) return refused(msg::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
-        return refused(
-            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.rootAirfoil[model::ProfileRecord::Name]));
+        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.rootAirfoil[model::ProfileRecord::Name])});
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
-        return refused(
-            aero::withQuote(msg::FlyingWingAirfoilNotNumber, inputs.tipAirfoil[model::ProfileRecord::Name]));
+        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.tipAirfoil[model::ProfileRecord::Name])});
 
     if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
     if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
@@ -138,7 +143,7 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
         (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
         return refused(msg::FlyingWingShape);
-    return {w, {}};
+    return {w, {}, {}};
 }
 
 }  // namespace calc

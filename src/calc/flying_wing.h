@@ -99,7 +99,10 @@ struct FlyingWing {
 
 struct FlyingWingOutcome {
     std::optional<FlyingWing> result;  // set, or message says why not
-    std::string message;
+    std::string message;               // in French
+    std::optional<words::Message> reason;  // the same, for a front end that shows it in its own language
+
+    std::string messageIn(words::Language language) const { return reason ? reason->text(language) : message; }
 };
 
 // Texts: σ and CL under the strict grammar, the airfoils' numbers as the computation reads them.

@@ -45,7 +45,7 @@ std::vector<int> PolarPositions(const ScrollBar& slider) {
 
 namespace {
 
-using Outcome = std::variant<PolarPoint, std::string>;
+using Outcome = std::variant<PolarPoint, aero::Error>;
 
 // Each position starts from the inputs; their report is not needed, and copying its nineteen lines
 // at every position would cost more than the run.
@@ -73,7 +73,7 @@ Outcome runAt(const model::PanelTable& wing, const model::PanelTable& stab, cons
         point.dihedralDeg = values.trim.LongitudinalDihedral;
         return point;
     } catch (const aero::Error& error) {
-        return std::string(error.what());
+        return error;
     }
 }
 
@@ -86,10 +86,13 @@ Polar gather(const std::vector<int>& positions, const std::vector<const Outcome*
             polar.points.push_back(*point);
             continue;
         }
-        const std::string& reason = std::get<std::string>(outcome);
+        const aero::Error& error = std::get<aero::Error>(outcome);
         ++polar.skipped;
-        if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), reason) == polar.skipReasons.end())
-            polar.skipReasons.push_back(reason);
+        if (std::find(polar.skipReasons.begin(), polar.skipReasons.end(), error.what()) ==
+            polar.skipReasons.end()) {
+            polar.skipReasons.emplace_back(error.what());
+            polar.skipErrors.push_back(error);
+        }
     }
     for (std::size_t i = 0; i < polar.points.size(); ++i)
         if (polar.points[i].position == ownPosition) polar.current = i;

@@ -13,6 +13,7 @@
 
 #include "words/words.h"
 
+#include "aero/error.h"
 #include "calc/plain_controls.h"
 #include "calc/run.h"
 #include "calc/scrollbar.h"
@@ -39,6 +40,7 @@ struct Polar {
     // Positions whose run failed, and each distinct message, in the order first met.
     int skipped = 0;
     std::vector<std::string> skipReasons;
+    std::vector<aero::Error> skipErrors;  // the same, for a front end that shows them in its own language
     // Indices into points.
     std::optional<std::size_t> current;    // the slider's own position
     // Whether points[*current] is there only because it is the slider's own, added between two of
@@ -91,8 +93,8 @@ private:
     };
     PolarRun run_;
     std::optional<Reads> last_;
-    // The last polar's positions, in order, each with its point or the message of its failure.
-    std::vector<std::pair<int, std::variant<PolarPoint, std::string>>> outcomes_;
+    // The last polar's positions, in order, each with its point or its failure.
+    std::vector<std::pair<int, std::variant<PolarPoint, aero::Error>>> outcomes_;
 };
 
 // Indices of the largest glide ratio and of the smallest sink rate, the first of equals.

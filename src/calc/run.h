@@ -8,8 +8,8 @@
 //     -> result texts and gauge as they are reached, report last         (RunControls)
 //
 // Reads and writes go through RunControls in the order the window would see them, so whatever the
-// run wrote before an Error stays written. The window and the report command both drive this one
-// function.
+// run wrote before an Error stays written. The session, behind the window, the page and the report
+// command, drives this one function.
 
 #include <string>
 #include <string_view>

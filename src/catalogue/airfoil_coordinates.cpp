@@ -26,8 +26,9 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
 
 namespace {
 
+// Named by its wording, so that a front end shows it in its own language.
 [[noreturn]] void refuse(std::string_view pattern, const std::vector<std::string>& arguments) {
-    throw aero::Error(Fill(pattern, arguments));
+    throw aero::Error(words::Said(pattern, arguments));
 }
 
 std::string lineText(int line) { return std::to_string(line); }
@@ -139,9 +140,37 @@ bool completeLoop(const std::vector<Point>& loop) {
 
 bool isWhole(double v) { return v == std::floor(v); }
 
-[[noreturn]] void tooFew(int line, std::string_view surface, std::size_t count) {
-    refuse(count < 2 ? msg::TooFewPoint : msg::TooFewPoints,
-           {lineText(line), std::string(surface), std::to_string(count)});
+enum class Side { Upper, Lower };
+
+[[noreturn]] void tooFew(int line, Side side, long long count) {
+    const bool upper = side == Side::Upper;
+    refuse(count < 2 ? (upper ? msg::UpperTooFewPoint : msg::LowerTooFewPoint)
+                     : (upper ? msg::UpperTooFewPoints : msg::LowerTooFewPoints),
+           {lineText(line), std::to_string(count)});
+}
+
+// Two surfaces from the leading edge as one loop from the upper surface's trailing edge, their shared
+// first point once.
+std::vector<Point> lednicerLoop(const std::vector<Point>& upper, const std::vector<Point>& lower) {
+    std::vector<Point> loop(upper.rbegin(), upper.rend());
+    const bool shared = upper.front().x == lower.front().x && upper.front().y == lower.front().y;
+    loop.insert(loop.end(), lower.begin() + (shared ? 1 : 0), lower.end());
+    return loop;
+}
+
+// The points read so far as two blocks split at `second` that both start at the leading edge, the
+// second come back most of the way to the trailing edge: each surface from the leading edge, whole.
+bool completeBlocks(const std::vector<Point>& points, std::size_t second) {
+    if (second < MinSurfacePoints || points.size() - second < MinSurfacePoints) return false;
+    const Point& le = points.front();
+    const Point& te = points[second - 1];
+    const double dx = te.x - le.x, dy = te.y - le.y;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 > 0)) return false;
+    auto along = [&](const Point& p) { return ((p.x - le.x) * dx + (p.y - le.y) * dy) / length2; };
+    const Point& otherLe = points[second];
+    const double apart = std::hypot(otherLe.x - le.x, otherLe.y - le.y) / std::sqrt(length2);
+    return apart < 0.01 && along(points.back()) > 0.9;
 }
 
 }  // namespace
@@ -153,21 +182,47 @@ Coordinates ReadCoordinates(std::string_view bytes) {
     if (lines.empty()) refuse(msg::NoName, {});
 
     Coordinates c;
-    std::string_view name = lines[0];
-    while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
-    while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
-    c.name = isUtf8(name) ? std::string(name) : model::DecodeCp1252(name);
+    // Some files start with their first point, with no name line at all.
+    const bool named = !isPair(tokens(lines[0]));
+    if (named) {
+        std::string_view name = lines[0];
+        while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
+        while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
+        c.name = isUtf8(name) ? std::string(name) : model::DecodeCp1252(name);
+    }
 
-    // The data lines with their numbers, blank lines left out.
+    // The data lines with their numbers, blank lines left out but remembered.
     struct Data {
         std::vector<std::string_view> tokens;
         int line;
+        bool afterBlank;
     };
     std::vector<Data> data;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    bool blank = false;
+    for (std::size_t i = named ? 1 : 0; i < lines.size(); ++i) {
         auto t = tokens(lines[i]);
-        if (!t.empty()) data.push_back({std::move(t), static_cast<int>(i + 1)});
+        if (t.empty()) {
+            blank = true;
+            continue;
+        }
+        data.push_back({std::move(t), static_cast<int>(i + 1), blank});
+        blank = false;
     }
+
+    // A second title, a generator's parameters ("M=2.0% P=40.0% T=12.0%", "121 Data Points") before
+    // the first point: lines with a word that are not a point with a typing error ("0.1 0.O1"). A file
+    // of nothing else keeps them, to be refused by the first.
+    auto isHeader = [](const std::vector<std::string_view>& t) {
+        return !allNumbers(t) && !(t.size() == 2 && parsed(t[0]));
+    };
+    std::size_t header = 0;
+    while (header < data.size() && isHeader(data[header].tokens)) ++header;
+    if (header > 0 && header < data.size()) {
+        c.headerLines = static_cast<int>(header);
+        c.firstHeaderLine = data.front().line;
+        data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(header));
+    }
+
     // The lines from data[from] on are a note after the outline.
     auto ignoreFrom = [&](std::size_t from) {
         c.ignoredLines = static_cast<int>(data.size() - from);
@@ -188,11 +243,8 @@ Coordinates ReadCoordinates(std::string_view bytes) {
             counts.x + counts.y <= MostPoints) {
             c.format = Format::Lednicer;
             const int countsLine = data[0].line;
-            for (const auto& [count, surface] :
-                 {std::pair{counts.x, msg::Upper}, std::pair{counts.y, msg::Lower}})
-                if (count < MinSurfacePoints)
-                    refuse(msg::TooFewPoints, {lineText(countsLine), std::string(surface),
-                                               std::to_string(static_cast<long long>(count))});
+            for (const auto& [count, side] : {std::pair{counts.x, Side::Upper}, std::pair{counts.y, Side::Lower}})
+                if (count < MinSurfacePoints) tooFew(countsLine, side, static_cast<long long>(count));
             const auto upperText = std::to_string(static_cast<long long>(std::min(counts.x, 1e15)));
             const auto lowerText = std::to_string(static_cast<long long>(std::min(counts.y, 1e15)));
             // The points given: the lines up to the first that is no point.
@@ -213,18 +265,29 @@ Coordinates ReadCoordinates(std::string_view bytes) {
                 upper.push_back(pointOf(data[1 + i].tokens, data[1 + i].line));
             for (std::size_t i = 0; i < nl; ++i)
                 lower.push_back(pointOf(data[1 + nu + i].tokens, data[1 + nu + i].line));
-            c.loop.assign(upper.rbegin(), upper.rend());
-            const bool shared = upper.front().x == lower.front().x && upper.front().y == lower.front().y;
-            c.loop.insert(c.loop.end(), lower.begin() + (shared ? 1 : 0), lower.end());
+            c.loop = lednicerLoop(upper, lower);
             return c;
         }
     }
+    // Where a blank line starts the second of exactly two blocks of points, the loop's index of its
+    // first point.
+    std::size_t second = 0;
+    int blocks = 1;
     for (std::size_t i = first; i < data.size(); ++i) {
-        if (!isPair(data[i].tokens) && completeLoop(c.loop)) {
+        if (!isPair(data[i].tokens) && (completeLoop(c.loop) || completeBlocks(c.loop, blocks == 2 ? second : 0))) {
             ignoreFrom(i);
             break;
         }
+        if (data[i].afterBlank && !c.loop.empty()) ++blocks, second = c.loop.size();
         c.loop.push_back(pointOf(data[i].tokens, data[i].line));
+    }
+    // Both surfaces from the leading edge, each after a blank line, without the counts: Lednicer's
+    // order. Selig's blocks, however split, start at the trailing edge.
+    if (blocks == 2 && completeBlocks(c.loop, second)) {
+        const std::vector<Point> upper(c.loop.begin(), c.loop.begin() + static_cast<std::ptrdiff_t>(second));
+        const std::vector<Point> lower(c.loop.begin() + static_cast<std::ptrdiff_t>(second), c.loop.end());
+        c.format = Format::Lednicer;
+        c.loop = lednicerLoop(upper, lower);
     }
     return c;
 }
@@ -307,7 +370,7 @@ Surfaces Normalise(const std::vector<Point>& input) {
     std::vector<Point> loop;
     for (const Point& p : input)
         if (loop.empty() || p.x != loop.back().x || p.y != loop.back().y) loop.push_back(p);
-    if (loop.size() < 2) tooFew(input.empty() ? 2 : input.back().line, msg::Upper, loop.size());
+    if (loop.size() < 2) tooFew(input.empty() ? 2 : input.back().line, Side::Upper, static_cast<long long>(loop.size()));
     refuseStrayPoint(loop);
     // Upper surface first, the loop goes round anticlockwise: one listed lower surface first (Selig
     // reversed, Lednicer with the surfaces swapped) is the same outline the other way round.
@@ -331,8 +394,8 @@ Surfaces Normalise(const std::vector<Point>& input) {
     for (std::size_t i = 1; i < loop.size(); ++i)
         if (norm2(at(loop[i]) - te) > norm2(at(loop[k]) - te)) k = i;
     const int leLine = loop[k].line;
-    if (k + 1 < MinSurfacePoints) tooFew(leLine, msg::Upper, k + 1);
-    if (loop.size() - k < MinSurfacePoints) tooFew(leLine, msg::Lower, loop.size() - k);
+    if (k + 1 < MinSurfacePoints) tooFew(leLine, Side::Upper, static_cast<long long>(k + 1));
+    if (loop.size() - k < MinSurfacePoints) tooFew(leLine, Side::Lower, static_cast<long long>(loop.size() - k));
     if (norm2(at(loop[k]) - te) == 0) refuse(msg::NoChord, {lineText(leLine)});
 
     // The leading edge between the points: the farthest point of the quartic through the farthest
@@ -414,26 +477,45 @@ Surfaces Normalise(const std::vector<Point>& input) {
     out.upperPoints = k + 1;
     out.lowerPoints = loop.size() - k;
     out.chordAngleDeg = std::atan2(le.y - te.y, te.x - le.x) * 180 / std::numbers::pi;
-    out.trailingEdgeGap = std::sqrt(norm2(at(loop.front()) - at(loop.back()))) / lengthNow;
+    const Vec ends = at(loop.front()) - at(loop.back());
+    out.trailingEdgeGap = std::abs(dot(ends, v)) / lengthNow;
+    out.trailingEdgeStagger = dot(ends, u) / lengthNow;
     return out;
 }
 
-Imported ImportAirfoil(std::string_view bytes) {
+std::string NameFromPath(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    const std::size_t dot = path.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+    return std::string(path);
+}
+
+Imported ImportAirfoil(std::string_view bytes, std::string_view path) {
     Coordinates c = ReadCoordinates(bytes);
     const Surfaces surfaces = Normalise(c.loop);
-    Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}};
+    const bool nameless = c.name.empty() && !NameFromPath(path).empty();
+    if (nameless) c.name = NameFromPath(path);
+    Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}, {}};
     auto remark = [&](std::string_view pattern, const std::vector<std::string>& arguments) {
         imported.remarks.push_back(Fill(pattern, arguments));
+        imported.remarkMessages.push_back(words::Said(pattern, arguments));
     };
+    if (nameless) remark(msg::NameFromFile, {imported.name});
+    if (c.headerLines == 1) remark(msg::HeaderLine, {lineText(c.firstHeaderLine)});
+    if (c.headerLines > 1) remark(msg::HeaderLines, {std::to_string(c.headerLines), lineText(c.firstHeaderLine)});
     if (c.ignoredLines == 1) remark(msg::IgnoredLine, {lineText(c.firstIgnoredLine)});
     if (c.ignoredLines > 1)
         remark(msg::IgnoredLines, {std::to_string(c.ignoredLines), lineText(c.firstIgnoredLine)});
-    for (const auto& [count, surface] :
-         {std::pair{surfaces.upperPoints, msg::UpperCapital}, std::pair{surfaces.lowerPoints, msg::LowerCapital}})
-        if (count < FewSurfacePoints) remark(msg::FewPoints, {std::string(surface), std::to_string(count)});
+    for (const auto& [count, pattern] :
+         {std::pair{surfaces.upperPoints, msg::UpperFewPoints}, std::pair{surfaces.lowerPoints, msg::LowerFewPoints}})
+        if (count < FewSurfacePoints) remark(pattern, {std::to_string(count)});
     const Values& v = imported.values;
     if (v.trailingEdgeGap > WideTrailingEdge)
         remark(msg::ThickTrailingEdge, {RoundedText(v.trailingEdgeGap * 100, 1)});
+    if (std::abs(v.trailingEdgeStagger) > StaggeredEnds)
+        remark(v.trailingEdgeStagger > 0 ? msg::LowerShort : msg::UpperShort,
+               {RoundedText(std::abs(v.trailingEdgeStagger) * 100, 1)});
     if (v.thickness > ThickSection) remark(msg::ThickSectionNote, {RoundedText(v.thickness * 100, 1)});
     return imported;
 }
@@ -447,8 +529,10 @@ std::string ProposedName(std::string_view name) {
     return out;
 }
 
-std::string ChordNote(const Values& values) {
-    return Fill(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
+words::Message ChordMessage(const Values& values) {
+    return words::Said(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
 }
+
+std::string ChordNote(const Values& values) { return ChordMessage(values).text(words::Language::French); }
 
 }  // namespace catalogue::airfoil

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/words.h"
+
 namespace catalogue::airfoil {
 
 // Larger files are refused unread.
@@ -22,6 +24,8 @@ inline constexpr int MinSurfacePoints = 10;
 // trailing-edge gap or a greater thickness (fractions of the chord).
 inline constexpr int FewSurfacePoints = 20;
 inline constexpr double WideTrailingEdge = 0.01;
+// One surface ending this far before the other along the chord leaves the trailing edge ill-defined.
+inline constexpr double StaggeredEnds = 0.01;
 inline constexpr double ThickSection = 0.25;
 
 enum class Format { Selig, Lednicer };
@@ -33,7 +37,7 @@ struct Point {
 };
 
 struct Coordinates {
-    std::string name;  // UTF-8, without surrounding blanks
+    std::string name;  // UTF-8, without surrounding blanks; empty when the first line is already a point
     Format format = Format::Selig;
     // Trailing edge, upper surface, leading edge, lower surface, trailing edge, as the points come in
     // a Selig file; a Lednicer file's surfaces are put in that order, their shared first point once.
@@ -43,10 +47,15 @@ struct Coordinates {
     // after them: not read. Blank lines are not counted.
     int ignoredLines = 0;
     int firstIgnoredLine = 0;
+    // Lines between the name and the first point that hold a word (a second title, the parameters a
+    // generator wrote, "121 Data Points"): not read.
+    int headerLines = 0;
+    int firstHeaderLine = 0;
 };
 
 // Throws aero::Error for anything that is not one of the formats. An ISES file (a second line of four
-// numbers, the domain of its solver) is read as Selig.
+// numbers, the domain of its solver) is read as Selig; a file giving both surfaces from the leading edge,
+// each after a blank line but without Lednicer's line of counts, as Lednicer.
 Coordinates ReadCoordinates(std::string_view bytes);
 
 // Each surface from the leading edge (0, 0) to the trailing edge, x increasing.
@@ -58,8 +67,10 @@ struct Surfaces {
     std::size_t lowerPoints = 0;
     // The chord's angle to the file's x axis, degrees, positive with the leading edge raised.
     double chordAngleDeg = 0;
-    // The distance between the loop's ends, fraction of the chord.
+    // The loop's ends apart across the chord (the trailing edge's thickness) and along it (positive
+    // when the upper surface reaches further aft), fractions of the chord.
     double trailingEdgeGap = 0;
+    double trailingEdgeStagger = 0;
 };
 
 // Rotates and scales so the chord runs from (0, 0) to (1, 0): the trailing edge is the midpoint of the
@@ -80,6 +91,7 @@ struct Values {
     double chordAngleDeg = 0;
     double alpha0AxisDeg = 0;
     double trailingEdgeGap = 0;
+    double trailingEdgeStagger = 0;
 };
 
 Values Analyse(const Surfaces& surfaces);
@@ -91,10 +103,16 @@ struct Imported {
     int ignoredLines = 0;
     // What the user should know: the lines not read, where the values are less sure (airfoil_messages.h).
     std::vector<std::string> remarks;
+    // The same remarks by message, for a front end that shows them in its own language.
+    std::vector<words::Message> remarkMessages;
 };
 
-// The three steps at once.
-Imported ImportAirfoil(std::string_view bytes);
+// The three steps at once. A file that names no airfoil takes the name of `path` without its folder and
+// extension.
+Imported ImportAirfoil(std::string_view bytes, std::string_view path = {});
+
+// "ag35" for "/home/x/Profils/ag35.dat".
+std::string NameFromPath(std::string_view path);
 
 // The catalogue name proposed for a file's name: the catalogue's separator ";" becomes ",", tabs become
 // blanks.
@@ -102,6 +120,7 @@ std::string ProposedName(std::string_view name);
 
 // "Corde ... : 1.6° ... ; Alpha 0 rapporté à cet axe : -3.21°", rounded as the catalogue line is.
 std::string ChordNote(const Values& values);
+words::Message ChordMessage(const Values& values);
 
 // The pattern with each "%s" replaced by the next argument, its control characters written out.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);

@@ -27,43 +27,63 @@ std::string RoundedText(double value, int decimals) {
     return text;
 }
 
-std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name) {
-    if (name.empty()) return std::string(msg::NameEmpty);
-    if (name.find(';') != std::string::npos)
-        return Fill(msg::NameSemicolon, {aero::abridged(name, aero::QuotedLength)});
+namespace {
+
+aero::Error said(std::string_view pattern, std::vector<std::string> arguments) {
+    return aero::Error(words::Said(pattern, std::move(arguments)));
+}
+
+std::optional<std::string> french(const std::optional<aero::Error>& refusal) {
+    if (!refusal) return std::nullopt;
+    return std::string(refusal->what());
+}
+
+}  // namespace
+
+std::optional<aero::Error> NameRefusalError(const ProfileCatalogue& catalogue, const std::string& name) {
+    if (name.empty()) return said(msg::NameEmpty, {});
+    if (name.find(';') != std::string::npos) return said(msg::NameSemicolon, {aero::abridged(name, aero::QuotedLength)});
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return Fill(msg::NameControl, {aero::abridged(name, aero::QuotedLength)});
+        return said(msg::NameControl, {aero::abridged(name, aero::QuotedLength)});
     try {
         model::EncodeCp1252(name);
     } catch (const aero::Error& e) {
-        return std::string(e.what());
+        return e;
     }
     for (const auto& profile : catalogue.profiles)
-        if (profile[model::ProfileRecord::Name] == name)
-            return Fill(msg::NameTaken, {aero::abridged(name, aero::QuotedLength)});
+        if (profile[model::ProfileRecord::Name] == name) return said(msg::NameTaken, {aero::abridged(name, aero::QuotedLength)});
     return std::nullopt;
 }
 
-std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue,
-                                        const model::ProfileRecord& entry) {
+std::optional<aero::Error> CzMaxRefusalError(std::string_view text) {
+    if (text.empty()) return said(msg::ValueMissing, {std::string(msg::CzMaxField)});
+    const std::optional<double> value = model::StrictNumber(text);
+    if (!value) return said(msg::ValueNotANumber, {std::string(msg::CzMaxField), aero::abridged(text, aero::QuotedLength)});
+    if (!(*value > 0)) return said(msg::CzMaxNotPositive, {aero::abridged(text, aero::QuotedLength)});
+    return std::nullopt;
+}
+
+std::optional<aero::Error> EntryRefusalError(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry) {
     using model::ProfileRecord;
-    if (auto refusal = NameRefusal(catalogue, entry[ProfileRecord::Name])) return refusal;
+    if (auto refusal = NameRefusalError(catalogue, entry[ProfileRecord::Name])) return refusal;
     for (const auto& [field, label] :
          {std::pair{ProfileRecord::Alpha0, msg::Alpha0Field}, std::pair{ProfileRecord::Cm0, msg::Cm0Field}}) {
         const std::string& text = entry[field];
-        if (text.empty()) return Fill(msg::ValueMissing, {std::string(label)});
+        if (text.empty()) return said(msg::ValueMissing, {std::string(label)});
         if (!model::IsNumber(text))
-            return Fill(msg::ValueNotANumber, {std::string(label), aero::abridged(text, aero::QuotedLength)});
+            return said(msg::ValueNotANumber, {std::string(label), aero::abridged(text, aero::QuotedLength)});
     }
-    return CzMaxRefusal(entry[ProfileRecord::CzMax]);
+    return CzMaxRefusalError(entry[ProfileRecord::CzMax]);
 }
 
-std::optional<std::string> CzMaxRefusal(std::string_view text) {
-    if (text.empty()) return Fill(msg::ValueMissing, {std::string(msg::CzMaxField)});
-    const std::optional<double> value = model::StrictNumber(text);
-    if (!value) return Fill(msg::ValueNotANumber, {std::string(msg::CzMaxField), aero::abridged(text, aero::QuotedLength)});
-    if (!(*value > 0)) return Fill(msg::CzMaxNotPositive, {aero::abridged(text, aero::QuotedLength)});
-    return std::nullopt;
+std::optional<std::string> NameRefusal(const ProfileCatalogue& catalogue, const std::string& name) {
+    return french(NameRefusalError(catalogue, name));
+}
+
+std::optional<std::string> CzMaxRefusal(std::string_view text) { return french(CzMaxRefusalError(text)); }
+
+std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry) {
+    return french(EntryRefusalError(catalogue, entry));
 }
 
 model::ProfileRecord TypedEntry(const model::ProfileRecord& typed) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "aero/error.h"
 #include "catalogue/catalogue.h"
 
 namespace catalogue::airfoil {
@@ -25,6 +26,11 @@ std::optional<std::string> CzMaxRefusal(std::string_view text);
 // What is wrong with the entry, or nothing: a refused name (NameRefusal), a value that is missing or
 // not a number, a cZ max not above 0.
 std::optional<std::string> EntryRefusal(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry);
+
+// The same refusals as errors, whose text() a front end shows in its own language.
+std::optional<aero::Error> NameRefusalError(const ProfileCatalogue& catalogue, const std::string& name);
+std::optional<aero::Error> CzMaxRefusalError(std::string_view text);
+std::optional<aero::Error> EntryRefusalError(const ProfileCatalogue& catalogue, const model::ProfileRecord& entry);
 
 // The entry as typed in the import window: its values with "," read as the decimal point.
 model::ProfileRecord TypedEntry(const model::ProfileRecord& typed);

@@ -63,6 +63,7 @@ Values Analyse(const Surfaces& surfaces) {
     v.chordAngleDeg = surfaces.chordAngleDeg;
     v.alpha0AxisDeg = v.alpha0Deg - surfaces.chordAngleDeg;
     v.trailingEdgeGap = surfaces.trailingEdgeGap;
+    v.trailingEdgeStagger = surfaces.trailingEdgeStagger;
 
     // Thickness and camber at every station and on a fine cosine grid between them.
     std::vector<double> probes = stations;

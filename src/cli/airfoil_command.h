@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "words/words.h"
+
 namespace cli {
 
 struct AirfoilRequest {
@@ -15,6 +17,7 @@ struct AirfoilRequest {
     bool json = false;
     std::optional<std::string> name;   // instead of the file's own
     std::optional<std::string> addTo;  // a catalogue file, created when missing; needs czMax
+    words::Language language = words::Language::French;  // of every text but the JSON keys
 };
 
 // Text: "name;alpha0;cm0;czmax;" (alpha0 to 0.01°, cm0 to 0.001; without czmax, "name;alpha0;cm0;"),
@@ -24,7 +27,8 @@ struct AirfoilRequest {
 // ("Selig" or "Lednicer"), "line", the unrounded "alpha0Deg" and "cm0", "czMax" when given,
 // "thickness", "thicknessX", "camber", "camberX", "trailingEdgeGap" (fractions of the chord),
 // "chordAngleDeg", "alpha0AxisDeg", "ignoredLines", "remarks" and "addedTo" when added. A refused file
-// or entry: its message on `err`, exit code 2, nothing written, and with --json the error line.
+// or entry: its message on `err` after the name of the file it is about (the .dat, or the catalogue),
+// exit code 2, nothing written, and with --json the error line. Every text in the request's language.
 int RunAirfoil(const AirfoilRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

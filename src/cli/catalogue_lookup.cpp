@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "aero/error.h"
+#include "cli/file_failure.h"
 #include "model/text_file.h"
 
 #ifndef TARVIK_DATA_FROM_BIN
@@ -62,27 +63,27 @@ std::vector<fs::path> CatalogueCandidates() {
     return places;
 }
 
-ReportCatalogue LoadReportCatalogue(const std::optional<std::string>& named, std::ostream& err) {
+ReportCatalogue LoadReportCatalogue(const std::optional<std::string>& named, std::ostream& err,
+                                    words::Language language) {
     // Every message about a catalogue file starts with its name.
     const auto load = [](const std::string& path) {
         try {
             return catalogue::LoadCatalogueFile(path);
         } catch (const aero::Error& e) {
-            throw aero::Error(path + ": " + e.what());
+            throw FileFailure(path, e);
         }
     };
     if (named) {
         catalogue::Loaded loaded = load(*named);
         // A catalogue asked for by name must be there.
-        if (loaded.message)
-            throw aero::Error(*named + ": " + aero::withText(model::msg::FileNotFound, *named));
+        if (loaded.message) throw FileFailure(*named, aero::Error(words::Id::FileNotFound, {*named}));
         return {std::move(loaded), *named};
     }
     for (const fs::path& place : CatalogueCandidates()) {
         catalogue::Loaded loaded = load(place.string());
         if (!loaded.message) return {std::move(loaded), place.string()};
     }
-    err << "tarvik-report: " << catalogue::MissingMessage << '\n';
+    err << "tarvik-report: " << words::Pattern(words::Id::CatalogueMissing, language) << '\n';
     return {{{}, model::BuiltInProfile(), std::string(catalogue::MissingMessage)}, std::nullopt};
 }
 

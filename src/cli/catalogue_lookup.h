@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "words/words.h"
 
 namespace cli {
 
@@ -25,8 +26,9 @@ struct ReportCatalogue {
 // The places looked in, in order, when no catalogue is named.
 std::vector<std::filesystem::path> CatalogueCandidates();
 
-// The named catalogue, which must exist, or the first of CatalogueCandidates. Throws aero::Error
-// naming a file that cannot be read; the message of the built-in airfoil goes to `err`.
-ReportCatalogue LoadReportCatalogue(const std::optional<std::string>& named, std::ostream& err);
+// The named catalogue, which must exist, or the first of CatalogueCandidates. Throws FileFailure for
+// a file that cannot be read; the message of the built-in airfoil goes to `err`, in `language`.
+ReportCatalogue LoadReportCatalogue(const std::optional<std::string>& named, std::ostream& err,
+                                    words::Language language);
 
 }  // namespace cli

@@ -12,11 +12,13 @@
 #include "calc/plain_controls.h"
 #include "catalogue/catalogue.h"
 #include "cli/catalogue_lookup.h"
+#include "cli/file_failure.h"
 #include "cli/json.h"
 #include "cli/report.h"
 #include "files/model_file.h"
 #include "model/format.h"
 #include "model/text_file.h"
+#include "words/flying_wing_text.h"
 
 namespace cli {
 
@@ -56,57 +58,61 @@ std::optional<model::ProfileRecord> byName(const catalogue::ProfileCatalogue& ca
     return std::nullopt;
 }
 
+namespace fw = words::flying_wing;
+
 struct Value {
-    const char* key;    // JSON
-    const char* label;  // text
+    const char* key;           // JSON
+    const words::Both* label;  // text
     double value;
     int digits;
-    const char* unit;
+    const words::Both* unit;
     double shownPer = 1;  // the text shows value / shownPer
 };
 
 std::vector<Value> values(const calc::FlyingWing& w) {
     const calc::FlyingWingShape& s = w.shape;
     return {
-        {"span", "Envergure b", s.span, 4, " mm"},
-        {"areaMm2", "Surface S", s.area, 4, " dm²", 10000},
-        {"aspectRatio", "Allongement A", s.aspectRatio, 3, ""},
-        {"taper", "Effilement λ", s.taper, 3, ""},
-        {"sweepDeg", "Flèche au quart de corde φ", s.sweepDeg, 3, " °"},
-        {"mac", "Corde moyenne aérodynamique", s.mac, 4, " mm"},
-        {"macLeMm", "B.A. de la CMA", s.macLeMm, 4, " mm derrière le B.A."},
-        {"macYMm", "Position de la CMA", s.macYMm, 4, " mm de l'axe"},
-        {"neutralPointMm", "Foyer", s.neutralPointMm, 4, " mm derrière le B.A."},
-        {"margin", "Marge statique σ", w.margin, 3, ""},
-        {"lift", "Cz de calcul", w.lift, 3, ""},
-        {"cgMm", "C.G.", w.cgMm, 4, " mm derrière le B.A."},
-        {"cgPct", "C.G. en % de la CMA", w.cgPct, 3, " %"},
-        {"k1", "K1", w.k1, 3, ""},
-        {"k2", "K2", w.k2, 3, ""},
-        {"twistDeg", "Vrillage aérodynamique α", w.twistDeg, 3, " °"},
-        {"washoutDeg", "Vrillage géométrique", w.washoutDeg, 3, " ° (B.A. du saumon vers le bas)"},
-        {"requiredCm0", "Cm0 requis σ × Cz", w.requiredCm0, 3, ""},
-        {"airfoilCm0", "Cm0 des profils", w.airfoilCm0, 3, ""},
+        {"span", &fw::Span, s.span, 4, &fw::Mm},
+        {"areaMm2", &fw::Area, s.area, 4, &fw::Dm2, 10000},
+        {"aspectRatio", &fw::AspectRatio, s.aspectRatio, 3, &fw::None},
+        {"taper", &fw::Taper, s.taper, 3, &fw::None},
+        {"sweepDeg", &fw::Sweep, s.sweepDeg, 3, &fw::Degrees},
+        {"mac", &fw::Mac, s.mac, 4, &fw::Mm},
+        {"macLeMm", &fw::MacLe, s.macLeMm, 4, &fw::BehindLe},
+        {"macYMm", &fw::MacY, s.macYMm, 4, &fw::FromAxis},
+        {"neutralPointMm", &fw::NeutralPoint, s.neutralPointMm, 4, &fw::BehindLe},
+        {"margin", &fw::Margin, w.margin, 3, &fw::None},
+        {"lift", &fw::Lift, w.lift, 3, &fw::None},
+        {"cgMm", &fw::Cg, w.cgMm, 4, &fw::BehindLe},
+        {"cgPct", &fw::CgPct, w.cgPct, 3, &fw::Percent},
+        {"k1", &fw::K1, w.k1, 3, &fw::None},
+        {"k2", &fw::K2, w.k2, 3, &fw::None},
+        {"twistDeg", &fw::Twist, w.twistDeg, 3, &fw::Degrees},
+        {"washoutDeg", &fw::Washout, w.washoutDeg, 3, &fw::TipDown},
+        {"requiredCm0", &fw::RequiredCm0, w.requiredCm0, 3, &fw::None},
+        {"airfoilCm0", &fw::AirfoilCm0, w.airfoilCm0, 3, &fw::None},
     };
 }
 
 bool plankOnly(std::string_view key) { return key == "requiredCm0" || key == "airfoilCm0"; }
 
-std::string text(const calc::FlyingWing& w, const std::string& root, const std::string& tip) {
-    std::string out = "Profil d'emplanture : " + root + "\nProfil de saumon : " + tip + '\n';
+std::string text(const calc::FlyingWing& w, const std::string& root, const std::string& tip,
+                 words::Language language) {
+    const auto line = [language](const words::Both& label, std::string_view value) {
+        return std::string(label.in(language)) + std::string(fw::Separator.in(language)) + std::string(value) + '\n';
+    };
+    std::string out = line(fw::RootAirfoil, root) + line(fw::TipAirfoil, tip);
     for (const Value& v : values(w)) {
         // A straight wing has no washout to build; its airfoils' moment must trim it instead.
         if (w.swept && plankOnly(v.key)) continue;
         const bool applies = std::isfinite(v.value);
-        out += std::string(v.label) + " : " +
-               (applies ? model::FormatGeneral(v.value / v.shownPer, v.digits) + v.unit
-                        : std::string(calc::msg::FlyingWingWashoutNotApplicable)) +
-               '\n';
+        out += line(*v.label, applies ? model::FormatGeneral(v.value / v.shownPer, v.digits) + std::string(v.unit->in(language))
+                                      : std::string(words::Pattern(words::Id::FlyingWingWashoutNotApplicable, language)));
     }
     if (!w.swept)
-        out += "Équilibre : " +
-               std::string(w.airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims : calc::msg::FlyingWingAirfoilCannotTrim) +
-               '\n';
+        out += line(fw::Trim, words::Pattern(w.airfoilTrims() ? words::Id::FlyingWingAirfoilTrims
+                                                              : words::Id::FlyingWingAirfoilCannotTrim,
+                                             language));
     return out;
 }
 
@@ -138,15 +144,16 @@ std::string runModel(const FlyingWingOptions& options, const ReportCatalogue& fo
     opened.profile = loaded.current;
     try {
         if (path == StandardStream) {
-            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes, msg::StandardInput), path,
-                             loaded.catalogue, opened);
+            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes,
+                                                    std::string(said::StandardInput.in(options.language))),
+                             path, loaded.catalogue, opened);
         } else {
             files::OpenModelFile(path, loaded.catalogue, opened);
         }
     } catch (const aero::Error& e) {
-        throw Failure{ExitUsageOrFileError, e.what()};
+        throw Failure{ExitUsageOrFileError, e.text(options.language)};
     }
-    const std::vector<std::string> warnings = ModelWarnings(opened.missingAirfoil);
+    const std::vector<std::string> warnings = ModelWarnings(opened.missingAirfoil, options.language);
     for (const std::string& warning : warnings) err << MessagePrefix(path) << warning << '\n';
     model::ProfileRecord root = opened.profile;
     model::ProfileRecord tip = opened.profile;
@@ -156,18 +163,18 @@ std::string runModel(const FlyingWingOptions& options, const ReportCatalogue& fo
         if (!*name) continue;
         const std::optional<model::ProfileRecord> found = byName(loaded.catalogue, **name);
         if (!found)
-            throw Failure{ExitUsageOrFileError, aero::withQuote(msg::UnknownAirfoil, **name)};
+            throw Failure{ExitUsageOrFileError, aero::withQuote(fw::UnknownAirfoil.in(options.language), **name)};
         *airfoil = *found;
     }
     const std::string lift = options.liftText.value_or(
         model::FormatGeneral(calc::PlainControls{}.liftSlider.Position / 100.0, 15));
     const calc::FlyingWingOutcome outcome =
         calc::ComputeFlyingWing(opened.wing, {options.marginText, lift, root, tip});
-    if (!outcome.result) throw Failure{ExitComputationError, outcome.message};
+    if (!outcome.result) throw Failure{ExitComputationError, outcome.messageIn(options.language)};
     const std::string& rootName = root[model::ProfileRecord::Name];
     const std::string& tipName = tip[model::ProfileRecord::Name];
     return options.json ? json(path, found, warnings, *outcome.result, rootName, tipName)
-                        : text(*outcome.result, rootName, tipName);
+                        : text(*outcome.result, rootName, tipName, options.language);
 }
 
 }  // namespace
@@ -175,9 +182,9 @@ std::string runModel(const FlyingWingOptions& options, const ReportCatalogue& fo
 int RunFlyingWing(const FlyingWingOptions& options, std::ostream& out, std::ostream& err) {
     ReportCatalogue loaded;
     try {
-        loaded = LoadReportCatalogue(options.cataloguePath, err);
-    } catch (const aero::Error& e) {
-        err << Program << ": " << e.what() << '\n';
+        loaded = LoadReportCatalogue(options.cataloguePath, err, options.language);
+    } catch (const FileFailure& f) {
+        err << MessagePrefix(f.path) << f.text(options.language) << '\n';
         return ExitUsageOrFileError;
     }
     int code = ExitOk;
@@ -192,7 +199,10 @@ int RunFlyingWing(const FlyingWingOptions& options, std::ostream& out, std::ostr
         // Output that cannot be written whole ends the command.
         if (!out.flush()) {
             out.clear();
-            err << Program << ": " << aero::withText(model::msg::FileUnwritable, msg::StandardOutput) << '\n';
+            err << Program << ": "
+                << words::Message{words::Id::FileUnwritable, {std::string(said::StandardOutput.in(options.language))}}.text(
+                       options.language)
+                << '\n';
             return ExitUsageOrFileError;
         }
     }

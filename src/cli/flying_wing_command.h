@@ -14,12 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+#include "words/flying_wing_text.h"
 
-namespace msg {
-// %s is replaced by the name.
-inline constexpr std::string_view UnknownAirfoil = "profil inconnu dans le catalogue : « %s »";
-}  // namespace msg
+namespace cli {
 
 struct FlyingWingOptions {
     std::optional<std::string> cataloguePath;  // default: the catalogue file in the current directory
@@ -29,6 +26,7 @@ struct FlyingWingOptions {
     std::optional<std::string> rootAirfoil;  // default: the model's airfoil
     std::optional<std::string> tipAirfoil;   // default: the model's airfoil
     bool json = false;
+    words::Language language = words::Language::French;  // of every text but the JSON keys
 };
 
 // Returns the exit code, the worst of the models'.

@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -153,23 +156,47 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
+// "/dev/stdin" or any other name of the file standard input reads: "-" gives no name to compare.
+bool isStandardInputFile(const std::string& path) {
+    struct stat in {}, file {};
+    return ::fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode) && ::stat(path.c_str(), &file) == 0 &&
+           in.st_dev == file.st_dev && in.st_ino == file.st_ino;
+}
+
 // A file written must not be one the command reads: the model would be lost before it was read.
 std::string CheckOutputsAgainstInputs(const Options& o) {
     const words::Language language = o.language;
     std::vector<std::string> inputs;
-    for (const std::string& model : o.modelPaths)
-        if (model != StandardStream) inputs.push_back(model);
-    if (o.cataloguePath) {
+    bool readsStandardInput = false;
+    for (const std::string& model : o.modelPaths) {
+        if (model == StandardStream) {
+            readsStandardInput = true;
+        } else {
+            inputs.push_back(model);
+        }
+    }
+    if (o.airfoilPath) {
+        // The import reads no catalogue but the one it adds to.
+        if (*o.airfoilPath == StandardStream) {
+            readsStandardInput = true;
+        } else {
+            inputs.push_back(*o.airfoilPath);
+        }
+    } else if (o.cataloguePath) {
         inputs.push_back(*o.cataloguePath);
     } else {
         for (const std::filesystem::path& place : CatalogueCandidates()) inputs.push_back(place.string());
     }
-    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--svg", &o.svgPath},
-                                                                                 {"--template", &o.templatePath}};
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--svg", &o.svgPath}, {"--template", &o.templatePath}, {"--add-to", &o.addTo}};
     for (const auto& [name, path] : outputs) {
         if (!*path || **path == StandardStream) continue;
+        const auto over = [&, name = name](const std::string& file) {
+            return aero::withText(aero::withText(said::OutputOverInput.in(language), name), file);
+        };
         for (const std::string& input : inputs)
-            if (sameFile(**path, input)) return aero::withText(aero::withText(said::OutputOverInput.in(language), name), input);
+            if (sameFile(**path, input)) return over(input);
+        if (readsStandardInput && isStandardInputFile(**path)) return over(**path);
     }
     return {};
 }
@@ -212,7 +239,7 @@ std::string CheckOptions(Options& o, const Typed& typed, CLI::App& app) {
             if (app.get_option(name)->count() > 0) return say(said::AirfoilAlone);
         if (o.addTo && *o.addTo == StandardStream) return say(said::AddToStandardOutput);
         if (o.addTo && !o.czMax) return say(said::AddToWithoutCzMax);
-        return {};
+        return CheckOutputsAgainstInputs(o);
     }
     if (o.flyingWing && (o.cgPosition || o.czPosition || o.polar || o.svgPath || o.templatePath))
         return say(said::FlyingWingAlone);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "aero/error.h"
+#include "cli/file_failure.h"
 #include "model/text_file.h"
 
 namespace cli {
@@ -16,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-aero::Error unwritable(const std::string& path) {
-    return aero::Error(aero::withText(model::msg::FileUnwritable, path));
+FileFailure unwritable(const std::string& path) {
+    return FileFailure(path, aero::Error(words::Id::FileUnwritable, {path}));
 }
 
 }  // namespace

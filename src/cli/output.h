@@ -15,7 +15,7 @@ bool WriteAll(int fd, std::string_view bytes);
 // permissions, and through a symbolic link replaces the file it points to. A file that is not a
 // regular file (a device, a pipe) cannot be stood in for: it is written to directly, by commit(),
 // before any file is replaced. Whatever is not committed is removed when the batch ends, on every way
-// out. Both throw aero::Error (model::msg::FileUnwritable) naming the path as given.
+// out. Both throw FileFailure (model::msg::FileUnwritable) naming the path as given.
 class FileBatch {
 public:
     FileBatch() = default;

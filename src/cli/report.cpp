@@ -10,8 +10,10 @@
 #include <ostream>
 
 #include "aero/error.h"
+#include "calc/run.h"
 #include "cli/airfoil_command.h"
 #include "cli/catalogue_lookup.h"
+#include "cli/file_failure.h"
 #include "cli/flying_wing_command.h"
 #include "cli/json.h"
 #include "cli/output.h"
@@ -66,9 +68,9 @@ std::string JsonCatalogue(const std::optional<std::string>& cataloguePath) {
     return cataloguePath ? JsonString(*cataloguePath) : "null";
 }
 
-std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil) {
+std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil, words::Language language) {
     if (!missingAirfoil) return {};
-    return {aero::withQuote(msg::AirfoilNotInCatalogue, *missingAirfoil)};
+    return {aero::withQuote(said::AirfoilNotInCatalogue.in(language), *missingAirfoil)};
 }
 
 std::string MessagePrefix(std::string_view file) {
@@ -137,6 +139,13 @@ std::string TodayText() {
     return std::string(text, std::strftime(text, sizeof text, "%d/%m/%Y", &local));
 }
 
+std::optional<words::Id> ToolRefusal(const Options& options, const HeadlessWindow& window) {
+    if (window.fitForTools()) return std::nullopt;
+    if (options.polar) return words::Id::PolarNeedsComputation;
+    if (options.templatePath) return words::Id::TemplateNeedsComputation;
+    return std::nullopt;
+}
+
 namespace {
 
 // Output that cannot be written whole ends the command: nothing after it could be trusted.
@@ -147,18 +156,21 @@ void emit(std::ostream& out, std::string_view text) {
     if (!out.flush()) throw OutputLost{};
 }
 
-// An output that could not be written: its message names the file (or standard output), not the
-// model.
+// An output that could not be made or written: its message starts with the file's name, not the
+// model's; the template's program is no file.
 struct OutputFailed {
-    std::string message;
+    std::optional<std::string> path;
+    aero::Error error;
 };
 
 template <class Write>
 void writeOutput(Write&& write) {
     try {
         write();
+    } catch (const FileFailure& f) {
+        throw OutputFailed{f.path, f};
     } catch (const aero::Error& e) {
-        throw OutputFailed{e.what()};
+        throw OutputFailed{std::nullopt, e};
     }
 }
 
@@ -173,15 +185,17 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
         window.emplace(loaded);
         window->controls.textLanguage = options.language;
         if (path == StandardStream) {
-            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes, msg::StandardInput), path,
-                             window->catalogue, *window);
+            files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes,
+                                                    std::string(said::StandardInput.in(options.language))),
+                             path, window->catalogue, *window);
         } else {
             files::OpenModelFile(path, window->catalogue, *window);
         }
-        for (const std::string& warning : ModelWarnings(window->missingAirfoil))
+        for (const std::string& warning : ModelWarnings(window->missingAirfoil, options.language))
             err << MessagePrefix(path) << warning << '\n';
         if (options.cgPosition) window->setCgSliderPosition(*options.cgPosition);
         if (options.czPosition) window->setLiftSliderPosition(*options.czPosition);
+        if (const std::optional<words::Id> refusal = ToolRefusal(options, *window)) throw aero::Error(*refusal);
         // Every output made before any is written: a template that fails leaves the SVG file as it was.
         FileBatch batch;
         std::string toStdout;
@@ -197,7 +211,8 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
         if (options.templatePath) {
             const view::Template t =
                 view::MakeTemplate(window->wingPanels, window->stabPanels, window->results,
-                                   window->controls.distance, window->controls.gliderNameText, TodayText());
+                                   window->controls.distance, window->controls.gliderNameText, TodayText(),
+                                   options.language);
             std::string pdf;
             writeOutput([&] { pdf = renderTemplate(t); });
             output(*options.templatePath, std::move(pdf));
@@ -205,8 +220,9 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
         if (svgToStdout || templateToStdout) emit(out, toStdout);
         writeOutput([&] { batch.commit(); });
     } catch (const OutputFailed& f) {
-        err << Program << ": " << f.message << '\n';
-        if (options.json) emit(out, JsonError(path, f.message, ExitUsageOrFileError));
+        const std::string message = f.error.text(options.language);
+        err << (f.path ? MessagePrefix(*f.path) : std::string(Program) + ": ") << message << '\n';
+        if (options.json) emit(out, JsonError(path, message, ExitUsageOrFileError));
         return ExitUsageOrFileError;
     } catch (const aero::Error& e) {
         const bool computation = window && window->inComputation();
@@ -222,13 +238,13 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
             calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
         if (polar.skipped > 0) {
             err << MessagePrefix(path) << aero::withText(said::PolarSkipped.in(options.language), std::to_string(polar.skipped));
-            for (const std::string& reason : polar.skipReasons) err << " ; " << reason;
+            for (const aero::Error& reason : polar.skipErrors) err << " ; " << reason.text(options.language);
             err << '\n';
         }
         emit(out, PolarCsv(polar));
         return ExitOk;
     }
-    emit(out, options.json ? JsonReport(*window, path, found.path, ModelWarnings(window->missingAirfoil))
+    emit(out, options.json ? JsonReport(*window, path, found.path, ModelWarnings(window->missingAirfoil, options.language))
                            : TextReport(*window));
     return ExitOk;
 }
@@ -258,22 +274,22 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         }
         if (options.airfoilPath)
             return RunAirfoil({*options.airfoilPath, options.czMax, options.json, options.airfoilName,
-                               options.addTo},
+                               options.addTo, options.language},
                               std::cin, out, err);
         // The flying wing reads its models its own way: the wing and the airfoil, no computation.
         if (options.flyingWing)
             return RunFlyingWing({options.cataloguePath, options.modelPaths,
                                   options.margin.value_or(FlyingWingOptions{}.marginText), options.lift,
-                                  options.rootAirfoil, options.tipAirfoil, options.json},
+                                  options.rootAirfoil, options.tipAirfoil, options.json, options.language},
                                  out, err);
         if (options.templatePath == StandardStream && ::isatty(STDOUT_FILENO))
             return usageError(err, said::TemplateToTerminal.in(options.language), options.language);
 
         ReportCatalogue loaded;
         try {
-            loaded = LoadReportCatalogue(options.cataloguePath, err);
-        } catch (const aero::Error& e) {
-            err << Program << ": " << e.text(options.language) << '\n';
+            loaded = LoadReportCatalogue(options.cataloguePath, err, options.language);
+        } catch (const FileFailure& f) {
+            err << MessagePrefix(f.path) << f.text(options.language) << '\n';
             return ExitUsageOrFileError;
         }
         // Several models (--json only): each gives its line; the worst code is the command's.

@@ -66,7 +66,7 @@ std::string JsonReport(const HeadlessWindow& window, std::string_view file,
 std::string JsonCatalogue(const std::optional<std::string>& cataloguePath);
 
 // The warnings about a model: its airfoil missing from the catalogue.
-std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil);
+std::vector<std::string> ModelWarnings(const std::optional<std::string>& missingAirfoil, words::Language language);
 
 // "tarvik-report: FILE: ": how every message about a file begins on standard error.
 std::string MessagePrefix(std::string_view file);
@@ -76,6 +76,11 @@ std::string JsonError(std::string_view file, std::string_view message, int exitC
 
 // The version of JsonReport's layout; a key's meaning never changes within one.
 inline constexpr int JsonFormat = 1;
+
+// Why the polar or the template asked for cannot start from the model's results, as the window's tools
+// refuse them (no wing panel, a value that is not finite); nothing when they can. The planform is
+// drawn whatever the results, as in the window.
+std::optional<words::Id> ToolRefusal(const Options& options, const HeadlessWindow& window);
 
 // The speed polar at the sliders as they stand: a header line, then one line a lift-slider position,
 // cz,speed_kmh,sink_ms,glide_ratio,dihedral_deg, numbers that read back to the same double.

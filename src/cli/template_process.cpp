@@ -37,7 +37,7 @@ std::vector<fs::path> candidates() {
 struct Pipe {
     int fd[2] = {-1, -1};
     Pipe() {
-        if (::pipe2(fd, O_CLOEXEC) != 0) throw aero::Error(std::string(msg::TemplateProgramFailed));
+        if (::pipe2(fd, O_CLOEXEC) != 0) throw aero::Error(words::Id::TemplateProgramFailed);
     }
     ~Pipe() { closeEnd(0), closeEnd(1); }
     void closeEnd(int i) {
@@ -68,9 +68,9 @@ std::string RunTemplateProgram(const view::Template& t) {
             break;
         }
     if (!program)
-        throw aero::Error(aero::withText(
-            msg::TemplateProgramMissing,
-            places[0].parent_path().string() + ", " + places[1].parent_path().lexically_normal().string()));
+        throw aero::Error(words::Id::TemplateProgramMissing,
+                          {places[0].parent_path().string() + ", " +
+                           places[1].parent_path().lexically_normal().string()});
 
     const std::string data = EncodeTemplate(t);
     Pipe input, pdf, messages;
@@ -85,7 +85,7 @@ std::string RunTemplateProgram(const view::Template& t) {
     pid_t child = 0;
     const int spawned = ::posix_spawn(&child, program->c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw aero::Error(std::string(msg::TemplateProgramFailed));
+    if (spawned != 0) throw aero::Error(words::Id::TemplateProgramFailed);
     input.closeEnd(0);
     pdf.closeEnd(1);
     messages.closeEnd(1);
@@ -121,7 +121,8 @@ std::string RunTemplateProgram(const view::Template& t) {
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return document;
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    throw aero::Error(message.empty() ? std::string(msg::TemplateProgramFailed) : message);
+    if (message.empty()) throw aero::Error(words::Id::TemplateProgramFailed);
+    throw aero::Error(message);
 }
 
 }  // namespace cli

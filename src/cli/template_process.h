@@ -13,14 +13,14 @@
 #include <string>
 
 #include "view/template.h"
+#include "words/words.h"
 
 namespace cli {
 
 namespace msg {
 // %s is replaced by the places looked in.
-inline constexpr std::string_view TemplateProgramMissing = "tarvik-template introuvable (cherché dans %s)";
-inline constexpr std::string_view TemplateProgramFailed =
-    "tarvik-template s'est arrêté sans écrire le gabarit";
+inline constexpr std::string_view TemplateProgramMissing = words::French(words::Id::TemplateProgramMissing);
+inline constexpr std::string_view TemplateProgramFailed = words::French(words::Id::TemplateProgramFailed);
 }  // namespace msg
 
 inline constexpr std::string_view TemplateProgram = "tarvik-template";

@@ -4,10 +4,10 @@
 //   glider name / airfoil name / mass / wing rows "a;b;c;d;" / "Stab" / tail angle ("180" unless
 //   V-tail) / distance / tail rows
 //
-// Saving: the window gathers ModelTexts (RowsToSave, TailAngleLine) and WriteModelFile turns them into
+// Saving: the session gathers ModelTexts (RowsToSave, TailAngleLine) and WriteModelFile turns them into
 // bytes, or refuses before anything is written. Opening: OpenModel walks the file's lines and applies
-// them to an OpenTarget (the window, or the report command's headless state) in the order of the Open
-// command, then runs the full update and sets the CG slider.
+// them to an OpenTarget (session::Session, behind the window, the page and the report command) in the
+// order of the Open command, then runs the full update and sets the CG slider.
 
 #include <array>
 #include <cstddef>
@@ -82,8 +82,8 @@ std::string TailAngleLine(calc::TailType type, const std::string& vAngleText);
 // (LineBreakInText) or a cell holding ";" (SeparatorInCell): those would not read back as saved.
 std::string WriteModelFile(const ModelTexts& model);
 
-// What Open fills in, implemented by the window and by the report command. Each call sets the
-// control's text as code does, which runs no handler; setTailType is the exception.
+// What Open fills in, implemented by session::Session. Each call sets the control's text as code
+// does, which runs no handler; setTailType is the exception.
 class OpenTarget {
 public:
     virtual ~OpenTarget() = default;

@@ -19,6 +19,26 @@ void BlankResultTexts(calc::PlainControls& controls) {
     controls.report.clear();
 }
 
+files::ModelTexts ModelTextsOf(const model::PanelGrid& wing, const model::PanelGrid& stab,
+                               const calc::PlainControls& controls) {
+    files::ModelTexts model;
+    model.gliderName = controls.gliderNameText;
+    // The airfoil the results were computed with, not whatever the list's text field shows.
+    model.profileName = controls.profile[model::ProfileRecord::Name];
+    model.mass = controls.mass;
+    model.wingRows = files::RowsToSave(wing);
+    model.tailAngle = files::TailAngleLine(controls.tail, controls.vAngle);
+    model.distance = controls.distance;
+    model.stabRows = files::RowsToSave(stab);
+    return model;
+}
+
+model::ProfileRecord ProposedAirfoilEntry(const catalogue::airfoil::Imported& imported) {
+    namespace airfoil = catalogue::airfoil;
+    return {{airfoil::ProposedName(imported.name), airfoil::RoundedText(imported.values.alpha0Deg, 2),
+             airfoil::RoundedText(imported.values.cm0, 3), ""}};
+}
+
 Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogue)) {
     model::LabelPanelGrid(wingGrid);
     model::LabelPanelGrid(stabGrid);
@@ -59,13 +79,21 @@ void Session::setLiftSliderPosition(int position) {
     if (controls.liftSlider.setPosition(position)) recompute();
 }
 
-void Session::recompute() {
+bool Session::fitForTools() const { return computed && calc::ResultsFitForTools(wingPanels, results, values); }
+
+void Session::compute() {
     computing_ = true;
+    ++runs;
     calc::RunComputation(wingPanels, stabPanels, controls, results, values);
     computing_ = false;
     computed = true;
+}
+
+void Session::recompute() {
+    compute();
     plan.BTraceClick(wingPanels, stabPanels, results, controls.distance);
     drawingShown = true;
+    ++recomputes;
 }
 
 void Session::blankResults() {
@@ -79,10 +107,14 @@ void Session::clearModel() {
     model::ClearPanelGrid(stabGrid, wingPanels, stabPanels);
 }
 
-template <class F>
-void Session::handle(F&& handler) {
+void Session::quiet() {
     message.clear();
     messageIsError = false;
+}
+
+template <class F>
+void Session::handle(F&& handler) {
+    quiet();
     try {
         handler();
     } catch (const aero::Error& e) {
@@ -95,9 +127,8 @@ void Session::handle(F&& handler) {
 // The user's events -----------------------------------------------------------------------------
 
 void Session::typeCell(files::Surface surface, int column, int row, const std::string& text) {
+    quiet();
     if (column < 1 || column > 4 || row < 1 || row > model::MaxPanels) return;
-    message.clear();
-    messageIsError = false;
     model::PanelGrid& grid = surface == files::Surface::Wing ? wingGrid : stabGrid;
     grid.setCell(column, row, text);
     int completeness = 0;
@@ -112,12 +143,27 @@ void Session::typeCell(files::Surface surface, int column, int row, const std::s
     if (row >= 2) grid.setCell(model::RootChord, row, grid.cell(model::TipChord, row - 1));
 }
 
+void Session::releaseKeyInCell(files::Surface surface, int column, int row, int virtualKey) {
+    quiet();
+    if (model::IsIgnoredGridKey(virtualKey) || column < 1 || column > 4 || row < 1 || row > model::MaxPanels)
+        return;
+    const model::PanelGrid& grid = surface == files::Surface::Wing ? wingGrid : stabGrid;
+    typeCell(surface, column, row, grid.cell(column, row));
+}
+
 void Session::pressOk(files::Surface surface) {
-    if (!(surface == files::Surface::Wing ? wingOkEnabled : stabOkEnabled)) return;
+    quiet();
+    if (surface == files::Surface::Wing ? wingOkEnabled : stabOkEnabled) validatePanels();
+}
+
+void Session::validatePanels() {
     handle([this] { fullUpdate(); });
 }
 
-void Session::typeGliderName(const std::string& text) { controls.gliderNameText = text; }
+void Session::typeGliderName(const std::string& text) {
+    quiet();
+    controls.gliderNameText = text;
+}
 
 void Session::typeMass(const std::string& text) {
     controls.mass = text;
@@ -132,6 +178,7 @@ void Session::typeDistance(const std::string& text) {
 }
 
 void Session::typeVAngle(const std::string& text) {
+    quiet();
     if (!vAngleEnabled) return;
     controls.vAngle = text;
     handle([this] {
@@ -140,13 +187,16 @@ void Session::typeVAngle(const std::string& text) {
 }
 
 void Session::clickTailType(calc::TailType type) {
+    quiet();
     if (controls.tail == type) return;  // the checked button toggles nothing
     controls.tail = type;
     vAngleEnabled = type == calc::TailType::V;
+    // A click raised from code runs even while OK is disabled.
     handle([this] { fullUpdate(); });
 }
 
 void Session::pickProfile(int index) {
+    quiet();
     if (controls.runControlsEnabled) chooseProfile(index);
 }
 
@@ -161,18 +211,22 @@ void Session::chooseProfile(int index) {
 }
 
 void Session::moveCgSlider(int position) {
+    quiet();
     if (!controls.runControlsEnabled) return;
     handle([this, position] { setCgSliderPosition(position); });
 }
 
 void Session::moveLiftSlider(int position) {
+    quiet();
     if (!controls.runControlsEnabled) return;
     handle([this, position] { setLiftSliderPosition(position); });
 }
 
 void Session::firstFlight() {
+    quiet();
     if (!controls.runControlsEnabled) return;
     handle([this] {
+        // No run of its own: each slider that moves recomputes, the CG slider's first.
         setCgSliderPosition(SafeCgPosition);
         const aero::Real czMax = model::TextToReal(controls.profile[model::ProfileRecord::CzMax]);
         // 60 % of the airfoil's maximum lift coefficient, in the slider's hundredths.
@@ -180,77 +234,88 @@ void Session::firstFlight() {
     });
 }
 
+void Session::showDetails() {
+    quiet();
+    if (!controls.runControlsEnabled) return;  // the menu waits for a computation
+    handle([this] {
+        compute();  // the report and the numbers, not the drawing
+        reportShown = profileShown = true;
+    });
+}
+
+void Session::hideDetails() {
+    quiet();
+    if (!controls.runControlsEnabled) return;
+    reportShown = profileShown = false;
+}
+
+void Session::showFile(std::optional<std::vector<std::string>> lines) {
+    quiet();
+    reportShown = drawingShown = true;
+    if (lines) controls.report = std::move(*lines);
+}
+
 void Session::newModel() {
     handle([this] {
+        profileShown = false;
+        controls.runControlsEnabled = false;
         clearModel();
         plan.EffacerPlan();
         controls.gliderNameText.clear();
         controls.mass = NewModelMass;
-        wingOkEnabled = stabOkEnabled = false;
-        try {
-            setCgSliderPosition(SafeCgPosition);
-        } catch (const aero::Error&) {
-            // The slider's recompute on the emptied model may fail; the model is blanked anyway.
-            computing_ = false;
-        }
+        // Its recompute on the emptied model may fail, which ends New there.
+        setCgSliderPosition(SafeCgPosition);
         blankResults();
         // Whatever the slider's recompute did, a new model starts with them disabled.
         controls.runControlsEnabled = false;
     });
 }
 
+template <class Read>
+bool Session::openInPlace(Read&& read) {
+    bool model = true;
+    handle([&] {
+        clearModel();
+        blankResults();
+        try {
+            read();
+        } catch (const aero::Error&) {
+            model = computing_;  // a computation's error, not the file's
+            blankResults();      // whatever a full update on the part read had shown
+            throw;
+        }
+        controls.runControlsEnabled = true;
+    });
+    return model;
+}
+
+void Session::openModelFile(const std::filesystem::path& path) {
+    openInPlace([&] { files::OpenModelFile(path, catalogue, *this); });
+}
+
 bool Session::openModel(std::string_view bytes, std::string_view fileName) {
     Session attempt = *this;
-    attempt.clearModel();
-    attempt.blankResults();
-    attempt.wingOkEnabled = attempt.stabOkEnabled = false;
-    try {
-        files::OpenModel(bytes, fileName, attempt.catalogue, attempt);
-    } catch (const aero::Error& e) {
-        if (!attempt.inComputation()) {
-            // Not a model: what is on screen stays.
-            message = e.what();
-            messageIsError = true;
-            return false;
-        }
-        attempt.computing_ = false;
-        attempt.blankResults();  // whatever a full update on the part read had shown
-        attempt.controls.runControlsEnabled = true;
-        *this = std::move(attempt);
-        message = e.what();
+    if (!attempt.openInPlace([&] { files::OpenModel(bytes, fileName, attempt.catalogue, attempt); })) {
+        // Not a model: what is on screen stays.
+        message = std::move(attempt.message);
         messageIsError = true;
-        return true;
+        return false;
     }
     *this = std::move(attempt);
-    controls.runControlsEnabled = true;
-    message.clear();
-    messageIsError = false;
     return true;
 }
 
 std::optional<std::string> Session::saveModel() {
     std::optional<std::string> bytes;
-    handle([this, &bytes] {
-        files::ModelTexts model;
-        model.gliderName = controls.gliderNameText;
-        // The airfoil the results were computed with, not whatever the list's text field shows.
-        model.profileName = controls.profile[model::ProfileRecord::Name];
-        model.mass = controls.mass;
-        model.wingRows = files::RowsToSave(wingGrid);
-        model.tailAngle = files::TailAngleLine(controls.tail, controls.vAngle);
-        model.distance = controls.distance;
-        model.stabRows = files::RowsToSave(stabGrid);
-        bytes = files::WriteModelFile(model);
-    });
+    handle([this, &bytes] { bytes = files::WriteModelFile(ModelTextsOf(wingGrid, stabGrid, controls)); });
     return bytes;
 }
 
 // The tools -------------------------------------------------------------------------------------
 
 std::optional<calc::Polar> Session::polar() {
-    message.clear();
-    messageIsError = false;
-    if (!computed) {
+    quiet();
+    if (!fitForTools()) {
         message = calc::msg::PolarNeedsComputation;
         return std::nullopt;
     }
@@ -259,7 +324,7 @@ std::optional<calc::Polar> Session::polar() {
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
     return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                computed ? std::optional<double>(results.CgMm) : std::nullopt);
+                                fitForTools() ? std::optional<double>(results.CgMm) : std::nullopt);
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,
@@ -272,20 +337,20 @@ calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::st
         wingPanels, {std::string(marginText), std::string(liftText), airfoil(rootIndex), airfoil(tipIndex)});
 }
 
-std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes) {
+std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_view datBytes,
+                                                                     std::string_view fileName) {
     std::optional<catalogue::airfoil::Imported> imported;
     handle([&] {
         if (datBytes.size() > catalogue::airfoil::MaxFileBytes)
             throw aero::Error(catalogue::airfoil::msg::TooLarge);
-        imported = catalogue::airfoil::ImportAirfoil(datBytes);
+        imported = catalogue::airfoil::ImportAirfoil(datBytes, fileName);
     });
     return imported;
 }
 
 std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed,
                                                std::string_view catalogueBytes) {
-    message.clear();
-    messageIsError = false;
+    quiet();
     // As the window's import: a decimal comma in the values is stored as a point.
     const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
     if (const std::optional<std::string> refusal = catalogue::airfoil::EntryRefusal(catalogue, entry)) {
@@ -294,12 +359,14 @@ std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed
     }
     std::optional<std::string> bytes;
     handle([&] { bytes = catalogue::airfoil::WithEntryAppended(catalogueBytes, entry); });
-    if (!bytes) return std::nullopt;
+    if (bytes) takeAirfoil(entry);
+    return bytes;
+}
+
+void Session::takeAirfoil(const model::ProfileRecord& entry) {
     catalogue.profiles.push_back(entry);
     catalogue.countText = std::to_string(catalogue.profiles.size());
-    // Made current as a pick in the list makes it, whether or not the list is enabled.
     chooseProfile(static_cast<int>(catalogue.profiles.size()) - 1);
-    return bytes;
 }
 
 }  // namespace session

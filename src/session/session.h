@@ -1,18 +1,25 @@
 #pragma once
 // The window without a window: the two panel grids and their tables, the inputs and result fields as
 // plain values, the catalogue and the current airfoil, and what each of the window's handlers does
-// to them. The report command opens models through it; the web page drives it event by event and
-// only shows what it holds.
+// to them. The window shows it and forwards its events to it; the report command opens models
+// through it; the web page drives it event by event and only shows what it holds.
 //
-//   event (cell typed, OK, field typed, tail type, airfoil picked, slider moved, "1er Vol", Open,
-//   Nouveau) -> the window's handler on this state -> fields, gauge, report, drawing, message
+//   event (key released in a cell, OK, field typed, tail type, airfoil picked, slider moved,
+//   "1er Vol", Détails, Open, Nouveau) -> the handler on this state -> fields, gauge, report,
+//   drawing, enabled and shown controls, message
 //
-// A handler that fails leaves its message in `message` and the state as far as it got, as the
-// window's error box does; the next event goes on from there.
+// Handlers that a change made by code sets off (a slider moved, a tail-type button checked) are
+// plain nested calls, so an error in one ends the outer handler too. A handler that fails leaves its
+// message in `message` and the state as far as it got, as the window's error box does; the next
+// event goes on from there. A message that is no error (a refused cell) is one the window shows
+// before the event's changes: it blanks the cell once its box is closed.
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/ballast.h"
 #include "calc/flying_wing.h"
@@ -35,10 +42,19 @@ inline constexpr std::string_view NewModelMass = "1000";
 // The start-up texts of the result fields, which a model no longer on screen gets back.
 void BlankResultTexts(calc::PlainControls& controls);
 
+// What a save writes of these grids and inputs; the window compares it with the last file to tell
+// unsaved changes.
+files::ModelTexts ModelTextsOf(const model::PanelGrid& wing, const model::PanelGrid& stab,
+                               const calc::PlainControls& controls);
+
+// What the import proposes for an airfoil read from its ".dat" file: its name as the catalogue can
+// hold it, alpha0 to 0.01°, cm0 to 0.001, the cZ max left to the user, who reads it on a polar.
+model::ProfileRecord ProposedAirfoilEntry(const catalogue::airfoil::Imported& imported);
+
 class Session final : public files::OpenTarget {
 public:
     // The state after start-up with this catalogue: labelled empty grids, the catalogue's current airfoil.
-    explicit Session(catalogue::Loaded loaded);
+    explicit Session(catalogue::Loaded loaded = {});
 
     // files::OpenTarget, as the window's controls take a text set from code.
     void setGliderName(const std::string& text) override { controls.gliderNameText = text; }
@@ -50,17 +66,25 @@ public:
     void fullUpdate() override;
     void setCgSliderPosition(int position) override;
 
-    // Moves the lift slider as a user would: a position that changes recomputes.
+    // Moves the lift slider as code does: a position that changes recomputes.
     void setLiftSliderPosition(int position);
 
     // True from the start of a computation run until it returns: still true after a run that threw,
     // which tells a computation error from an error in reading the file.
     bool inComputation() const { return computing_; }
 
+    // The polar, the template and the ballast start from the last computation: one must have run
+    // since the model was last blanked, with a wing panel and finite values.
+    bool fitForTools() const;
+
     // The user's events. Each clears `message` first and catches what the window's error box shows.
     // A cell's text typed (columns 1 to 4, rows 1 to 5), checked as on a key release.
     void typeCell(files::Surface surface, int column, int row, const std::string& text);
+    // A key released in a cell whose text, the key's effect included, is already in the grid: checked
+    // unless the key is one whose release never is (model::IsIgnoredGridKey, Windows key codes).
+    void releaseKeyInCell(files::Surface surface, int column, int row, int virtualKey);
     void pressOk(files::Surface surface);  // BFinA, BFinS
+    void validatePanels();                 // Ctrl+Enter in a grid: what OK does, even while disabled
     void typeGliderName(const std::string& text);
     void typeMass(const std::string& text);
     void typeDistance(const std::string& text);
@@ -70,9 +94,18 @@ public:
     void moveCgSlider(int position);
     void moveLiftSlider(int position);
     void firstFlight();  // "1er Vol"
-    void newModel();     // Fichier › Nouveau
-    // Fichier › Ouvrir on the file's bytes. A file that cannot be read (ending early, a tail angle
-    // that is no number) changes nothing; a model read whole whose computation fails stays on
+    void showDetails();  // "Détails" › "Afficher": compute only, then the report and the airfoil shown
+    void hideDetails();  // "Détails" › "Cacher"
+    // Fichier › Afficher: the report memo and the drawing area shown, the file's lines in the memo
+    // once it is read (nothing when its dialog was cancelled).
+    void showFile(std::optional<std::vector<std::string>> lines = std::nullopt);
+    void newModel();  // Fichier › Nouveau
+    // Fichier › Ouvrir once its dialog is answered, as the window does it: the model cleared and its
+    // results blanked first, so a file that cannot be read leaves them so. No message when the
+    // file's model is on screen.
+    void openModelFile(const std::filesystem::path& path);
+    // The same on the file's bytes, for the page: a file that cannot be read (ending early, a tail
+    // angle that is no number) changes nothing; a model read whole whose computation fails stays on
     // screen with its results blanked, as the window leaves it. True when the file's model is the one
     // now on screen.
     bool openModel(std::string_view bytes, std::string_view fileName);
@@ -85,10 +118,14 @@ public:
     calc::FlyingWingOutcome flyingWing(std::string_view marginText, std::string_view liftText, int rootIndex,
                                        int tipIndex) const;
     // Outils › Importer un profil…: the airfoil read from a ".dat" file's bytes, or nothing and the message.
-    std::optional<catalogue::airfoil::Imported> readAirfoil(std::string_view datBytes);
+    // A file that names no airfoil takes the name of `fileName`.
+    std::optional<catalogue::airfoil::Imported> readAirfoil(std::string_view datBytes, std::string_view fileName = {});
     // The user's entry added to the catalogue and made current as a pick in the list does; returns
     // the catalogue's new bytes (every earlier byte kept), or nothing and the refusal in `message`.
     std::optional<std::string> addAirfoil(const model::ProfileRecord& entry, std::string_view catalogueBytes);
+    // An entry the catalogue file now holds (already typed as stored, TypedEntry): the list's new
+    // last item, made current as a pick in the list makes it, whether or not the list is enabled.
+    void takeAirfoil(const model::ProfileRecord& entry);
 
     model::PanelGrid wingGrid;  // GAile
     model::PanelGrid stabGrid;  // GStab
@@ -105,20 +142,30 @@ public:
     bool wingOkEnabled = false;                        // BFinA
     bool stabOkEnabled = false;                        // BFinS
     bool drawingShown = false;                         // PGraph
-    // A computation ran since the model was last blanked: the polar, the template and the ballast
-    // need one.
+    bool reportShown = false;                          // MemoPlus, seen while PGraph is
+    bool profileShown = false;                         // SGProfils
+    // A computation ran since the model was last blanked.
     bool computed = false;
+    // Computation runs started, and recomputes (run and drawing) finished, since start-up: every run
+    // rewrites the result fields and the report, and the tool windows follow every recompute.
+    std::uint64_t runs = 0;
+    std::uint64_t recomputes = 0;
     // The last event's message, as the window's box shows it; empty when it showed none.
     std::string message;
     bool messageIsError = false;
 
 private:
+    void compute();
     void recompute();
     void blankResults();
     void clearModel();
     void chooseProfile(int index);
+    void quiet();
     template <class F>
     void handle(F&& handler);
+    // False when the file could not be read as a model (an error outside a computation).
+    template <class Read>
+    bool openInPlace(Read&& read);
     bool computing_ = false;
 };
 

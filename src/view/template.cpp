@@ -153,20 +153,22 @@ void addCrosses(std::vector<TemplatePage>& pages, const Tiling& tiling) {
     }
 }
 
-std::string pageLabel(int number, int count, int column, int row) {
-    return "Page " + std::to_string(number) + " / " + std::to_string(count) + " (colonne " +
-           std::to_string(column) + ", ligne " + std::to_string(row) + ")";
+std::string pageLabel(int number, int count, int column, int row, words::Language language) {
+    return words::Message{words::Id::TemplatePage, {std::to_string(number), std::to_string(count),
+                                                    std::to_string(column), std::to_string(row)}}
+        .text(language);
 }
 
 // The footer, under the window: name and date, page label, and the scale bar at the right margin.
-void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::string_view date) {
+void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::string_view date,
+               words::Language language) {
     const double top = PageMarginMm + WindowHeightMm;
     std::string title(gliderName);
     if (!title.empty() && !date.empty()) title += " — ";
     title += date;
     page.texts.push_back({{PageMarginMm, top + 6}, title, FooterTextMm});
     page.texts.push_back(
-        {{PageMarginMm, top + 12}, pageLabel(page.number, count, page.column, page.row), FooterTextMm});
+        {{PageMarginMm, top + 12}, pageLabel(page.number, count, page.column, page.row, language), FooterTextMm});
 
     const double right = PageWidthMm - PageMarginMm;
     const double left = right - ScaleBarMm;
@@ -174,7 +176,7 @@ void addFooter(TemplatePage& page, int count, std::string_view gliderName, std::
     page.lines.push_back({{{left, y}, {right, y}}, Stroke::ScaleBar});
     page.lines.push_back({{{left, y - 2}, {left, y + 2}}, Stroke::ScaleBar});
     page.lines.push_back({{{right, y - 2}, {right, y + 2}}, Stroke::ScaleBar});
-    page.texts.push_back({{left, y - 3}, "100 mm (imprimer à 100 %, sans ajustement)", FooterTextMm});
+    page.texts.push_back({{left, y - 3}, std::string(words::Pattern(words::Id::TemplateScale, language)), FooterTextMm});
 }
 
 }  // namespace
@@ -207,15 +209,17 @@ Tiling TilePages(const MmBox& drawing) {
     return tiling;
 }
 
-std::string CgLabel(double CgMm) { return "C.G. : " + model::FormatGeneral(CgMm, 3) + " mm du B.A."; }
+std::string CgLabel(double CgMm, words::Language language) {
+    return words::Message{words::Id::TemplateCg, {model::FormatGeneral(CgMm, 3)}}.text(language);
+}
 
-std::string NeutralPointLabel(double NeutralPointMm) {
-    return "Foyer : " + model::FormatGeneral(NeutralPointMm, 3) + " mm du B.A.";
+std::string NeutralPointLabel(double NeutralPointMm, words::Language language) {
+    return words::Message{words::Id::TemplateNeutralPoint, {model::FormatGeneral(NeutralPointMm, 3)}}.text(language);
 }
 
 Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTable& StabPanels,
                       const calc::Results& results, std::string_view E_BaBa, std::string_view gliderName,
-                      std::string_view date) {
+                      std::string_view date, words::Language language) {
     Template t;
     addOutline(t.lines, WingPanels, {0, 0});
     addOutline(t.lines, StabPanels, {0, static_cast<double>(model::WholeNumber(E_BaBa).value_or(1500))});
@@ -234,8 +238,8 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
     const auto labelAt = [](double y, bool above) {
         return MmPoint{2, above ? y - 1.5 : y + 1.5 + LabelHeightMm};
     };
-    t.texts.push_back({labelAt(results.CgMm, cgAhead), CgLabel(results.CgMm)});
-    t.texts.push_back({labelAt(results.NeutralPointMm, !cgAhead), NeutralPointLabel(results.NeutralPointMm)});
+    t.texts.push_back({labelAt(results.CgMm, cgAhead), CgLabel(results.CgMm, language)});
+    t.texts.push_back({labelAt(results.NeutralPointMm, !cgAhead), NeutralPointLabel(results.NeutralPointMm, language)});
 
     for (const MmText& text : t.texts)
         if (!finite(text.at)) throw aero::Error(words::Id::TemplateNotFinite);
@@ -259,7 +263,7 @@ Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTab
     }
     addCrosses(t.pages, tiling);
     const int count = static_cast<int>(t.pages.size());
-    for (TemplatePage& page : t.pages) addFooter(page, count, gliderName, date);
+    for (TemplatePage& page : t.pages) addFooter(page, count, gliderName, date, language);
     return t;
 }
 

@@ -124,16 +124,17 @@ struct Template {
 // The whole template. Outlines as the screen draws them, in mm: each panel from its root leading edge
 // (the previous panel's tip) to its tip leading edge at the cumulative sweep; the tail's root leading
 // edge at the E_BaBa distance behind the wing's (1500 when the text is not a whole number). Throws
-// aero::Error when a coordinate is not finite or the pages would be too many.
+// aero::Error when a coordinate is not finite or the pages would be too many. The labels, the page
+// numbers and the scale note are in `language`.
 Template MakeTemplate(const model::PanelTable& WingPanels, const model::PanelTable& StabPanels,
                       const calc::Results& results, std::string_view E_BaBa, std::string_view gliderName,
-                      std::string_view date);
+                      std::string_view date, words::Language language = words::Language::French);
 
 // Where a drawing point falls on a page, in paper mm.
 MmPoint OnPaper(const TemplatePage& page, MmPoint drawing);
 
 // The labels of the two mark lines.
-std::string CgLabel(double CgMm);
-std::string NeutralPointLabel(double NeutralPointMm);
+std::string CgLabel(double CgMm, words::Language language = words::Language::French);
+std::string NeutralPointLabel(double NeutralPointMm, words::Language language = words::Language::French);
 
 }  // namespace view

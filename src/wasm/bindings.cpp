@@ -220,8 +220,9 @@ public:
         const auto imported = s_.readAirfoil(datBytes);
         if (!imported) return val::null();
         namespace airfoil = catalogue::airfoil;
+        const model::ProfileRecord proposal = session::ProposedAirfoilEntry(*imported);
         val out = val::object();
-        out.set("name", airfoil::ProposedName(imported->name));  // as the window proposes it
+        out.set("name", proposal[model::ProfileRecord::Name]);
         out.set("format", imported->format == airfoil::Format::Selig ? "Selig" : "Lednicer");
         out.set("alpha0Deg", imported->values.alpha0Deg);
         out.set("cm0", imported->values.cm0);
@@ -229,9 +230,8 @@ public:
         out.set("thicknessX", imported->values.thicknessX);
         out.set("camber", imported->values.camber);
         out.set("camberX", imported->values.camberX);
-        // What the import dialog proposes: alpha0 to 0.01°, cm0 to 0.001.
-        out.set("alpha0Text", airfoil::RoundedText(imported->values.alpha0Deg, 2));
-        out.set("cm0Text", airfoil::RoundedText(imported->values.cm0, 3));
+        out.set("alpha0Text", proposal[model::ProfileRecord::Alpha0]);
+        out.set("cm0Text", proposal[model::ProfileRecord::Cm0]);
         return out;
     }
 

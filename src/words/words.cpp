@@ -29,4 +29,9 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
     return out;
 }
 
+Message Said(std::string_view frenchPattern, std::vector<std::string> arguments) {
+    if (const std::optional<Id> id = IdOfFrench(frenchPattern)) return {*id, std::move(arguments)};
+    return {Id::Verbatim, {Fill(frenchPattern, arguments)}};
+}
+
 }  // namespace words

@@ -48,11 +48,50 @@ enum class Id {
     LineBreakInText,
     SeparatorInCell,
     CatalogueMissing,
+    // The airfoil import: a ".dat" file read, its remarks, the catalogue entry checked.
+    AirfoilTooLarge,
+    AirfoilNoName,
+    AirfoilNotANumber,
+    AirfoilNotFinite,
+    AirfoilNotAPair,
+    AirfoilMissingPoints,
+    AirfoilExtraPoint,
+    AirfoilUpperTooFewPoints,
+    AirfoilLowerTooFewPoints,
+    AirfoilUpperTooFewPoint,
+    AirfoilLowerTooFewPoint,
+    AirfoilStrayPoint,
+    AirfoilNoChord,
+    AirfoilBackwards,
+    AirfoilCrossing,
+    AirfoilIgnoredLine,
+    AirfoilIgnoredLines,
+    AirfoilUpperFewPoints,
+    AirfoilLowerFewPoints,
+    AirfoilThickTrailingEdge,
+    AirfoilThickSection,
+    AirfoilChord,
+    AirfoilNameEmpty,
+    AirfoilNameSemicolon,
+    AirfoilNameControl,
+    AirfoilNameTaken,
+    AirfoilValueMissing,
+    AirfoilValueNotANumber,
+    AirfoilCzMaxNotPositive,
+    // The report command's PDF writer, a program of its own.
+    TemplateProgramMissing,
+    TemplateProgramFailed,
+    // A text that no wording holds: the same in every language.
+    Verbatim,
     // Tools.
     PolarNeedsComputation,
     TemplateTooLarge,
     TemplateNeedsComputation,
     TemplateNotFinite,
+    TemplateCg,
+    TemplateNeutralPoint,
+    TemplatePage,
+    TemplateScale,
     BallastNoTarget,
     BallastMeasured,
     BallastPlace,
@@ -89,6 +128,12 @@ enum class Id {
     ReportTail,
     ReportReynolds,
     ReportSensitivity,
+    // Airfoil files as databases and design programs publish them.
+    AirfoilHeaderLine,
+    AirfoilHeaderLines,
+    AirfoilNameFromFile,
+    AirfoilUpperShort,
+    AirfoilLowerShort,
     Count
 };
 
@@ -133,6 +178,94 @@ inline constexpr Wording Table[] = {
      "The cell “%s” cannot be saved: it holds the separator “;”"},
     {Id::CatalogueMissing, "Le Fichier des profils n'est pas trouvé...Valeurs par défaut introduites",
      "The airfoil file was not found... Default values entered"},
+    {Id::AirfoilTooLarge, "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil",
+     "The file is larger than 1 MB: it is no airfoil coordinate file"},
+    {Id::AirfoilNoName, "Ligne 1 : le fichier est vide ; attendu : le nom du profil",
+     "Line 1: the file is empty; expected: the airfoil's name"},
+    // line, text
+    {Id::AirfoilNotANumber,
+     "Ligne %s : « %s » n'est pas un nombre ; attendu : deux nombres x y, avec « . » comme séparateur décimal",
+     "Line %s: “%s” is not a number; expected: two numbers x y, with “.” as the decimal separator"},
+    {Id::AirfoilNotFinite, "Ligne %s : « %s » n'est pas une valeur finie ; attendu : deux nombres x y",
+     "Line %s: “%s” is not a finite value; expected: two numbers x y"},
+    // line
+    {Id::AirfoilNotAPair, "Ligne %s : attendu : deux nombres x y, séparés par des blancs",
+     "Line %s: expected: two numbers x y, separated by blanks"},
+    // line, upper count, lower count, points found
+    {Id::AirfoilMissingPoints,
+     "Ligne %s : le fichier annonce %s points d'extrados et %s d'intrados, mais n'en donne que %s",
+     "Line %s: the file announces %s points on the upper surface and %s on the lower, but gives only %s"},
+    // line, upper count, lower count
+    {Id::AirfoilExtraPoint,
+     "Ligne %s : point en trop ; attendu : %s points d'extrados et %s d'intrados, comme annoncé en ligne 2",
+     "Line %s: one point too many; expected: %s points on the upper surface and %s on the lower, as line 2 "
+     "announces"},
+    // line, count
+    {Id::AirfoilUpperTooFewPoints, "Ligne %s : l'extrados n'a que %s points ; attendu : au moins 10 points par surface",
+     "Line %s: the upper surface has only %s points; expected: at least 10 points a surface"},
+    {Id::AirfoilLowerTooFewPoints, "Ligne %s : l'intrados n'a que %s points ; attendu : au moins 10 points par surface",
+     "Line %s: the lower surface has only %s points; expected: at least 10 points a surface"},
+    {Id::AirfoilUpperTooFewPoint, "Ligne %s : l'extrados n'a que %s point ; attendu : au moins 10 points par surface",
+     "Line %s: the upper surface has only %s point; expected: at least 10 points a surface"},
+    {Id::AirfoilLowerTooFewPoint, "Ligne %s : l'intrados n'a que %s point ; attendu : au moins 10 points par surface",
+     "Line %s: the lower surface has only %s point; expected: at least 10 points a surface"},
+    // line
+    {Id::AirfoilStrayPoint,
+     "Ligne %s : le point est loin de tous les autres ; attendu : les points du contour d'un seul profil",
+     "Line %s: the point lies far from all the others; expected: the points of one airfoil's outline"},
+    {Id::AirfoilNoChord,
+     "Ligne %s : le bord d'attaque est confondu avec le bord de fuite ; attendu : un profil de corde non nulle",
+     "Line %s: the leading edge is the trailing edge; expected: an airfoil whose chord is not zero"},
+    {Id::AirfoilBackwards,
+     "Ligne %s : le point revient en arrière le long de la corde ; attendu : chaque surface d'un bord à "
+     "l'autre, sans retour",
+     "Line %s: the point goes back along the chord; expected: each surface from one edge to the other, "
+     "without turning back"},
+    {Id::AirfoilCrossing,
+     "Ligne %s : l'extrados passe sous l'intrados ; attendu : des surfaces qui ne se croisent pas",
+     "Line %s: the upper surface passes below the lower surface; expected: surfaces that do not cross"},
+    // line; count, first line
+    {Id::AirfoilIgnoredLine, "1 ligne après le contour ignorée (ligne %s)", "1 line after the outline ignored (line %s)"},
+    {Id::AirfoilIgnoredLines, "%s lignes après le contour ignorées, à partir de la ligne %s",
+     "%s lines after the outline ignored, from line %s"},
+    // count
+    {Id::AirfoilUpperFewPoints, "L'extrados n'a que %s points, moins de 20 : alpha0 et cm0 en dépendent davantage",
+     "The upper surface has only %s points, fewer than 20: alpha0 and Cm0 depend on them more"},
+    {Id::AirfoilLowerFewPoints, "L'intrados n'a que %s points, moins de 20 : alpha0 et cm0 en dépendent davantage",
+     "The lower surface has only %s points, fewer than 20: alpha0 and Cm0 depend on them more"},
+    // percent of the chord
+    {Id::AirfoilThickTrailingEdge,
+     "Bord de fuite épais (%s % de la corde, plus de 1 %) : la théorie du profil mince y est un guide peu sûr",
+     "Thick trailing edge (%s % of the chord, more than 1 %): thin-airfoil theory is an unsure guide there"},
+    {Id::AirfoilThickSection,
+     "Profil épais (%s % de la corde, plus de 25 %) : la théorie du profil mince y est un guide peu sûr",
+     "Thick section (%s % of the chord, more than 25 %): thin-airfoil theory is an unsure guide there"},
+    // chord angle, alpha0 from the file's x axis
+    {Id::AirfoilChord,
+     "Corde (du bord de fuite au point le plus éloigné, comme la prend un incidencemètre) : %s° par "
+     "rapport à l'axe x du fichier, positif bord d'attaque relevé ; Alpha 0 rapporté à cet axe : %s°",
+     "Chord (from the trailing edge to the farthest point, as an incidence meter takes it): %s° to the "
+     "file's x axis, positive with the leading edge up; alpha0 from that axis: %s°"},
+    {Id::AirfoilNameEmpty, "Le profil doit avoir un nom", "The airfoil must have a name"},
+    // name
+    {Id::AirfoilNameSemicolon,
+     "Le nom « %s » contient « ; », qui sépare les champs du catalogue : choisissez un autre nom",
+     "The name “%s” holds “;”, which separates the catalogue's fields: choose another name"},
+    {Id::AirfoilNameControl, "Le nom « %s » contient un caractère de contrôle : choisissez un autre nom",
+     "The name “%s” holds a control character: choose another name"},
+    {Id::AirfoilNameTaken, "Le profil « %s » est déjà dans le catalogue : choisissez un autre nom",
+     "The airfoil “%s” is already in the catalogue: choose another name"},
+    // field; field, text
+    {Id::AirfoilValueMissing, "%s : une valeur est attendue", "%s: a value is expected"},
+    {Id::AirfoilValueNotANumber, "%s : « %s » n'est pas un nombre", "%s: “%s” is not a number"},
+    // text
+    {Id::AirfoilCzMaxNotPositive, "cZ max : « %s » doit être plus grand que 0", "CL max: “%s” must be greater than 0"},
+    // the folders looked in
+    {Id::TemplateProgramMissing, "tarvik-template introuvable (cherché dans %s)",
+     "tarvik-template not found (looked for in %s)"},
+    {Id::TemplateProgramFailed, "tarvik-template s'est arrêté sans écrire le gabarit",
+     "tarvik-template stopped without writing the template"},
+    {Id::Verbatim, "%s", "%s"},
     {Id::PolarNeedsComputation, "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)",
      "The polar starts from the computed model: first confirm a wing (OK button)"},
     {Id::TemplateTooLarge, "Le gabarit demanderait %s pages : vérifiez les dimensions",
@@ -141,6 +274,11 @@ inline constexpr Wording Table[] = {
      "The template shows the computed CG: first confirm a wing (OK button)"},
     {Id::TemplateNotFinite, "Le gabarit ne peut pas être tracé : une dimension n'est pas un nombre fini",
      "The template cannot be drawn: a dimension is not a finite number"},
+    // distance; page, pages, column, row
+    {Id::TemplateCg, "C.G. : %s mm du B.A.", "CG: %s mm behind the LE"},
+    {Id::TemplateNeutralPoint, "Foyer : %s mm du B.A.", "Neutral point: %s mm behind the LE"},
+    {Id::TemplatePage, "Page %s / %s (colonne %s, ligne %s)", "Page %s / %s (column %s, row %s)"},
+    {Id::TemplateScale, "100 mm (imprimer à 100 %, sans ajustement)", "100 mm (print at 100 %, no fitting to the page)"},
     {Id::BallastNoTarget, "Aucun C.G. visé pour l'instant : validez d'abord une aile (bouton OK)",
      "No target CG yet: first confirm a wing (OK button)"},
     {Id::BallastMeasured, "Entrez le C.G. mesuré sur le planeur, en mm derrière le B.A.",
@@ -206,6 +344,26 @@ inline constexpr Wording Table[] = {
     {Id::ReportTail, "cZ stab: %s   Portance Stab: %s N", "Tail CL: %s   Tail lift: %s N"},
     {Id::ReportReynolds, "Nbre Reynold Moy = %s", "Mean Reynolds number = %s"},
     {Id::ReportSensitivity, "Sensibilité = %s dCz / °Vé", "Sensitivity = %s dCL / ° decalage"},
+    // line
+    {Id::AirfoilHeaderLine, "1 ligne avant le contour ignorée (ligne %s)",
+     "1 line before the outline ignored (line %s)"},
+    // count, first line
+    {Id::AirfoilHeaderLines, "%s lignes avant le contour ignorées, à partir de la ligne %s",
+     "%s lines before the outline ignored, from line %s"},
+    // the name taken
+    {Id::AirfoilNameFromFile, "Le fichier ne donne pas de nom au profil : « %s » est le nom du fichier",
+     "The file gives the airfoil no name: “%s” is the file's name"},
+    // percent of the chord
+    {Id::AirfoilUpperShort,
+     "L'extrados s'arrête %s % de la corde avant l'intrados : le bord de fuite est mal défini, alpha0 et cm0 "
+     "en dépendent davantage",
+     "The upper surface ends %s % of the chord before the lower one: the trailing edge is ill-defined, alpha0 "
+     "and Cm0 depend on it more"},
+    {Id::AirfoilLowerShort,
+     "L'intrados s'arrête %s % de la corde avant l'extrados : le bord de fuite est mal défini, alpha0 et cm0 "
+     "en dépendent davantage",
+     "The lower surface ends %s % of the chord before the upper one: the trailing edge is ill-defined, alpha0 "
+     "and Cm0 depend on it more"},
 };
 
 constexpr bool InIdOrder() {
@@ -214,6 +372,21 @@ constexpr bool InIdOrder() {
     return std::size(Table) == static_cast<std::size_t>(Id::Count);
 }
 static_assert(InIdOrder(), "one wording per Id, in the order of Id");
+
+// The Id whose French wording is `french`, found by its text: a core that keeps its patterns as French
+// texts still names its messages. Each French wording belongs to one Id.
+constexpr std::optional<Id> IdOfFrench(std::string_view french) {
+    for (const Wording& w : Table)
+        if (w.french == french) return w.id;
+    return std::nullopt;
+}
+
+constexpr bool FrenchWordingsDiffer() {
+    for (const Wording& w : Table)
+        if (IdOfFrench(w.french) != w.id) return false;
+    return true;
+}
+static_assert(FrenchWordingsDiffer(), "no two Ids share a French wording");
 
 constexpr std::string_view Pattern(Id id, Language language) {
     const Wording& w = Table[static_cast<int>(id)];
@@ -241,5 +414,9 @@ struct Message {
 
     std::string text(Language language) const { return Fill(Pattern(id, language), arguments); }
 };
+
+// The message whose French wording is `frenchPattern`; a pattern that is no wording is filled and kept
+// as it stands (Verbatim), in every language.
+Message Said(std::string_view frenchPattern, std::vector<std::string> arguments);
 
 }  // namespace words

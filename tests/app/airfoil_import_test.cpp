@@ -273,6 +273,21 @@ private slots:
         QCOMPARE(catalogueBytes(w), QByteArray(testing_app::TestCatalogue));
     }
 
+    // Some collections give the points alone: the file's own name is the one to propose.
+    void aFileWithoutANameLineProposesTheFileName() {
+        Window w;
+        FakeAirfoilDialog dialog;
+        dialog.install(w);
+        using namespace testing_airfoil;
+        const std::string dat = DatFile(Naca(2412), 80, Spacing::Cosine, false);
+        w.dialogs().openAnswers << writeFile(w, "sd2412.dat", dat.substr(dat.find('\n') + 1));
+        w.trigger("MImportProfil");
+
+        QVERIFY(w.dialogs().errors.isEmpty());
+        QCOMPARE(dialog.proposals.size(), 1);
+        QCOMPARE(dialog.proposals[0][ProfileRecord::Name], std::string("sd2412"));
+    }
+
     void theDialogWantsCzMaxBeforeAdding() {
         catalogue::airfoil::Imported imported;
         catalogue::airfoil::Values& values = imported.values;

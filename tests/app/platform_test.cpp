@@ -62,29 +62,24 @@ private slots:
         QCOMPARE(app::VirtualKey(key, keypad ? Qt::KeypadModifier : Qt::NoModifier), code);
     }
 
-    void sliderRangesFollowThePlatformRulesAndEmitNothing() {
+    // What the session's sliders hold reaches the widget without setting off its change handler;
+    // the user's own moves still do.
+    void slidersShowTheSessionsStateAndEmitNothing() {
         QScrollBar bar;
         bar.setRange(0, 100);
         bar.setValue(70);
         QSignalSpy changes(&bar, &QScrollBar::valueChanged);
-        QVERIFY(app::SetSliderMax(bar, 60));  // position pulled down to the new maximum
-        QCOMPARE(bar.value(), 60);
-        QVERIFY(!app::SetSliderMin(bar, 10));
-        QVERIFY(!app::SetSliderPosition(bar, 60));
-        QVERIFY(!app::SetSliderPosition(bar, 200));  // held at the maximum where it stands
-        QCOMPARE(bar.value(), 60);
-        QVERIFY(app::SetSliderPosition(bar, -5));
-        QCOMPARE(bar.value(), 10);
-        QCOMPARE(changes.count(), 0);
-        try {
-            app::SetSliderMax(bar, 5);
-            QFAIL("a maximum below the minimum was taken");
-        } catch (const aero::Error& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Propriété barre de défilement hors limites"));
+        // A narrower range with the position pulled in, a move within it, a range above the old one.
+        for (const calc::ScrollBar shown : {calc::ScrollBar{0, 60, 60}, calc::ScrollBar{10, 60, 10},
+                                            calc::ScrollBar{10, 60, 33}, calc::ScrollBar{120, 140, 120}}) {
+            app::ShowSlider(bar, shown);
+            QCOMPARE(bar.minimum(), shown.Min);
+            QCOMPARE(bar.maximum(), shown.Max);
+            QCOMPARE(bar.value(), shown.Position);
         }
-        QCOMPARE(bar.minimum(), 10);
-        QCOMPARE(bar.maximum(), 60);
+        QCOMPARE(changes.count(), 0);
+        bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(changes.count(), 1);
     }
 
     void aWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter() {

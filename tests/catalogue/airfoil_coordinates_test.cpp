@@ -125,14 +125,7 @@ std::vector<std::string> seligLines() {
 
 const auto& joined = testing_airfoil::Joined;
 
-std::string refusal(const std::string& bytes) {
-    try {
-        ImportAirfoil(bytes);
-    } catch (const aero::Error& e) {
-        return e.what();
-    }
-    return "(accepted)";
-}
+const auto& refusal = testing_airfoil::Refusal;
 
 TEST(ImportAirfoil, RefusesWhatIsNotAnAirfoilNamingTheLine) {
     auto edited = [](int line, const std::string& text) {

@@ -50,14 +50,7 @@ std::string withLine(const std::string& file, int line, const std::string& text)
     return joined(lines);
 }
 
-std::string refusal(const std::string& bytes) {
-    try {
-        ImportAirfoil(bytes);
-    } catch (const aero::Error& e) {
-        return e.what();
-    }
-    return "(accepted)";
-}
+const auto& refusal = testing_airfoil::Refusal;
 
 void expectSameValues(const Values& a, const Values& b) {
     EXPECT_EQ(a.alpha0Deg, b.alpha0Deg);

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "aero/error.h"
+#include "catalogue/airfoil_coordinates.h"
+
 namespace testing_airfoil {
 
 enum class Spacing { Cosine, Quadratic, HalfCosine };
@@ -133,6 +136,16 @@ inline std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\n";
     return out;
+}
+
+// What the import says of a file: its refusal, or "(accepted)".
+inline std::string Refusal(const std::string& bytes) {
+    try {
+        catalogue::airfoil::ImportAirfoil(bytes);
+    } catch (const aero::Error& e) {
+        return e.what();
+    }
+    return "(accepted)";
 }
 
 }  // namespace testing_airfoil

@@ -62,7 +62,7 @@ TEST_F(AirfoilCommand, PrintsTheCatalogueLineWithCzMaxWhenGiven) {
     EXPECT_EQ(plain.code, 0);
     // The chord to the farthest point is turned nose up from the formulas' x axis: said on stderr.
     const auto values = catalogue::airfoil::ImportAirfoil(DatFile(Naca(2412), 80, Spacing::Cosine, false)).values;
-    EXPECT_EQ(plain.err, "tarvik-report: " + catalogue::airfoil::ChordNote(values) + "\n");
+    EXPECT_EQ(plain.err, "tarvik-report: " + selig + ": " + catalogue::airfoil::ChordNote(values) + "\n");
     std::smatch m;
     ASSERT_TRUE(
         std::regex_match(plain.out, m, std::regex("NACA section;(-\\d+\\.\\d{1,2});(-0\\.\\d{1,3});\n")))
@@ -119,7 +119,7 @@ TEST_F(AirfoilCommand, RefusalsGoToTheErrorStreamWithExitCodeTwo) {
         const Outcome text = run({c.path, std::nullopt, false, {}, {}});
         EXPECT_EQ(text.code, 2);
         EXPECT_EQ(text.out, "");
-        EXPECT_EQ(text.err, "tarvik-report: " + c.message + "\n");
+        EXPECT_EQ(text.err, "tarvik-report: " + c.path + ": " + c.message + "\n");
         const Outcome json = run({c.path, std::nullopt, true, {}, {}});
         EXPECT_EQ(json.code, 2);
         EXPECT_EQ(json.out, cli::JsonError(c.path, c.message, 2));
@@ -196,7 +196,7 @@ TEST_F(AirfoilCommand, ANameHoldingTheSeparatorIsProposedWithACommaOrChosen) {
     }
     const Outcome refused = run({semicolon, "1.1", false, "A;B", std::nullopt});
     EXPECT_EQ(refused.code, 2);
-    EXPECT_EQ(refused.err, "tarvik-report: Le nom « A;B » contient « ; », qui sépare les champs du catalogue : "
+    EXPECT_EQ(refused.err, "tarvik-report: " + semicolon + ": Le nom « A;B » contient « ; », qui sépare les champs du catalogue : "
                            "choisissez un autre nom\n");
 }
 
@@ -207,7 +207,7 @@ TEST_F(AirfoilCommand, RemarksGoToTheErrorStreamOrIntoTheJson) {
     EXPECT_EQ(text.code, 0);
     EXPECT_EQ(text.out.substr(0, 13), "NACA section;");
     // 1 name line, 81 + 80 points: the note from line 163. A symmetric section's chord is its axis.
-    EXPECT_EQ(text.err, "tarvik-report: 2 lignes après le contour ignorées, à partir de la ligne 163\n");
+    EXPECT_EQ(text.err, "tarvik-report: " + noted + ": 2 lignes après le contour ignorées, à partir de la ligne 163\n");
     const Outcome json = run({noted, std::nullopt, true, {}, {}});
     EXPECT_EQ(json.err, "");
     EXPECT_NE(json.out.find(
@@ -217,6 +217,22 @@ TEST_F(AirfoilCommand, RemarksGoToTheErrorStreamOrIntoTheJson) {
     EXPECT_NEAR(member(json.out, "chordAngleDeg"), 0, 1e-9);
     EXPECT_NEAR(member(json.out, "alpha0AxisDeg"), 0, 1e-9);
     EXPECT_NEAR(member(json.out, "trailingEdgeGap"), 0.00252, 0.00002);  // 2 × 0.00126 of the formulas
+}
+
+// A file that starts with its first point takes its own name, and says so; from standard input there is
+// no name to take, and the line is refused for it.
+TEST_F(AirfoilCommand, AFileWithoutANameLineIsNamedAfterItself) {
+    std::string points = DatFile(Naca(12), 40, Spacing::Cosine, false);
+    points.erase(0, points.find('\n') + 1);
+    const std::string file = dir.write("e387.dat", points).string();
+    const Outcome named = run({file, "1", false, {}, {}});
+    EXPECT_EQ(named.code, 0) << named.err;
+    EXPECT_TRUE(named.out.starts_with("e387;")) << named.out;
+    EXPECT_EQ(named.err, "tarvik-report: " + file +
+                             ": Le fichier ne donne pas de nom au profil : « e387 » est le nom du fichier\n");
+    const Outcome piped = run({"-", "1", false, {}, {}}, points);
+    EXPECT_EQ(piped.code, 2);
+    EXPECT_EQ(piped.err, "tarvik-report: -: Le profil doit avoir un nom\n");
 }
 
 // The line added to a catalogue as the window adds it, or nothing written at all.
@@ -250,6 +266,7 @@ TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
     const std::string path = dir.write("Profils.cmo", catalogueBytes + "\r\nNACA section;-2;-0.05;1;\r\n").string();
     const std::string kept = model::ReadFileBytes(path, catalogue::MaxCatalogueBytes);
     const std::string absentFolder = (dir.path() / "absent" / "Profils.cmo").string();
+    // Each message starts with the file it is about: the catalogue, or the .dat the name comes with.
     const struct {
         const char* what;
         std::optional<std::string> name;
@@ -257,13 +274,13 @@ TEST_F(AirfoilCommand, AddToWritesTheCatalogueAsTheWindowDoes) {
         std::string message;
     } refused[] = {
         {"a name already there", std::nullopt, path,
-         "Le profil « NACA section » est déjà dans le catalogue : choisissez un autre nom"},
+         path + ": Le profil « NACA section » est déjà dans le catalogue : choisissez un autre nom"},
         {"a control character", std::string("A\x1B" "B"), path,
-         "Le nom « A\\x1BB » contient un caractère de contrôle : choisissez un autre nom"},
+         selig + ": Le nom « A\\x1BB » contient un caractère de contrôle : choisissez un autre nom"},
         {"outside Windows-1252", "Aile ✈", path,
-         "Le caractère « ✈ » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères "
+         selig + ": Le caractère « ✈ » ne peut pas être enregistré : il n'existe pas dans le jeu de caractères "
          "Windows-1252"},
-        {"a folder that does not exist", "Autre", absentFolder, "Erreur d'écriture : " + absentFolder},
+        {"a folder that does not exist", "Autre", absentFolder, absentFolder + ": Erreur d'écriture : " + absentFolder},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);

@@ -135,6 +135,82 @@ TEST(CommandLineFiles, NoOutputWritesOverAnInput) {
     user.expectUntouched();
 }
 
+// The same for what is read from standard input, which "-" does not name: "/dev/stdin" is the model's
+// file then; and for --add-to, whose catalogue must not be the .dat the line comes from.
+TEST(CommandLineFiles, NoOutputWritesOverWhatStandardInputReadsNorOverTheAirfoilFile) {
+    const testing_support::TempDir dir;
+    const std::string modelBytes = slurp(Examples / Exemple);
+    const std::string datBytes = slurp(fs::path(TARVIK_SOURCE_DIR) / "tests/fuzz/corpus/airfoil/naca0012_selig.dat");
+    const fs::path model = dir.write("a.ail", modelBytes);
+    const fs::path dat = dir.write("naca.dat", datBytes);
+    const auto over = [](const char* option, const std::string& file) {
+        return P + with(with(cli::msg::OutputOverInput, option), file) + "\n" + Usage;
+    };
+    const struct {
+        std::vector<std::string> args;
+        fs::path stdinFile;
+        std::string err;
+    } cases[] = {
+        {{"--svg", "/dev/stdin", "-"}, model, over("--svg", "/dev/stdin")},
+        {{"--template", "/proc/self/fd/0", "-"}, model, over("--template", "/proc/self/fd/0")},
+        {{"--svg", "/dev/stdin", "--", "-"}, model, over("--svg", "/dev/stdin")},
+        {{"--template", "a.ail", "-"}, model, over("--template", "a.ail")},
+        {{"--airfoil", "-", "--czmax", "1", "--name", "Autre", "--add-to", "/dev/stdin"}, dat, over("--add-to", "/dev/stdin")},
+        {{"--airfoil", "naca.dat", "--czmax", "1", "--name", "Autre", "--add-to", "naca.dat"}, "", over("--add-to", "naca.dat")},
+        {{"--airfoil", "naca.dat", "--czmax", "1", "--name", "Autre", "--add-to", "./naca.dat"}, "", over("--add-to", "naca.dat")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Invocation how{c.args, c.stdinFile.string()};
+        how.cwd = dir.path();
+        const Outcome r = run(how);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(slurp(model), modelBytes);
+        EXPECT_EQ(slurp(dat), datBytes);
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 2);
+    // A catalogue in the folder is no input of the import: the line goes into it.
+    const fs::path catalogue = dir.write("Profils.cmo", slurp(Examples / "Profils.cmo"));
+    const Outcome added = run(Invocation{{"--airfoil", dat.string(), "--czmax", "1", "--add-to", catalogue.string()}});
+    EXPECT_EQ(added.code, 0) << added.err;
+    EXPECT_TRUE(slurp(catalogue).ends_with("\r\nNACA 0012;0;0;1;\r\n")) << slurp(catalogue);
+}
+
+// --svg and --template together are written whole or not at all: whichever cannot be written (a full
+// device, a missing folder, a folder), the other file keeps every byte and nothing is left beside it.
+TEST(CommandLineFiles, AnOutputThatFailsLeavesTheOtherAsItWas) {
+    const UserFolder user;
+    fs::create_directory(user.dir.path() / "dossier.pdf");
+    const std::string oldSvg = "old planform\n", oldPdf = "old template\n";
+    const struct {
+        std::string svg, pdf, failing;
+    } cases[] = {
+        {"plan.svg", "/dev/full", "/dev/full"},
+        {"plan.svg", "absent/gabarit.pdf", "absent/gabarit.pdf"},
+        {"plan.svg", "dossier.pdf", "dossier.pdf"},
+        {"/dev/full", "gabarit.pdf", "/dev/full"},
+        {"absent/plan.svg", "gabarit.pdf", "absent/plan.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        user.dir.write("plan.svg", oldSvg);
+        user.dir.write("gabarit.pdf", oldPdf);
+        const Outcome r = user.run({"--svg", c.svg, "--template", c.pdf, "a.ail"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, P + c.failing + ": " + with(words::French(words::Id::FileUnwritable), c.failing) + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(slurp(user.dir.path() / "plan.svg"), oldSvg);
+        EXPECT_EQ(slurp(user.dir.path() / "gabarit.pdf"), oldPdf);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(user.dir.path())) ++files;
+        EXPECT_EQ(files, 6);  // the model, the other model, the catalogue, the folder and the two outputs
+    }
+}
+
 // From any folder, the catalogue is the one the window would read: the folder's own, then the user's
 // working folder that the launcher makes, then the installed copy beside the program. The JSON names
 // it; a model whose airfoil it lacks is said so, in the JSON and on stderr.

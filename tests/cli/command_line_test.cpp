@@ -285,16 +285,18 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
     const fs::path airfoil = fs::path(TARVIK_SOURCE_DIR) / "tests/fuzz/corpus/airfoil/naca0012_selig.dat";
     const std::string model = (Examples / Exemple).string();
     const std::string catalogue = (Examples / "Profils.cmo").string();
-    const std::string written = "tarvik-report: Erreur d'écriture : ";
     // The examples have straight wings, which the flying-wing formula refuses.
     const testing_support::TempDir models;
     const fs::path swept =
         models.write("flèche.ail", "Aile\r\nPassePartout\r\n1000\r\n600;250;150;200;\r\nStab\r\n180\r\n900\r\n");
+    std::string longCatalogue;
+    for (int i = 0; i < 12; ++i) longCatalogue += "Profil " + std::to_string(i) + ";-2;-0.05;1.1;\r\n";
     const struct Row {
         const char* what;
         std::vector<std::string> args;  // "A" and "B" stand for the two old files' paths
         rlim_t limit;
         const char* failing;  // the file named by the message: "A", "B" or standard output
+        std::string oldA = "the previous version of A, which must survive\n";
     } rows[] = {
         {"svg file", {"--svg", "A", model}, 1024, "A"},
         {"template file", {"--template", "A", model}, 8192, "A"},
@@ -309,16 +311,22 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
         // Above the length of the message, which goes to a file under the same limit.
         {"airfoil", {"--airfoil", airfoil.string(), "--json"}, 128, "sortie standard"},
         {"flying wing", {"--flying-wing", swept.string()}, 64, "sortie standard"},
+        // A catalogue longer than the limit, which its line takes further; the message still fits.
+        {"airfoil added to a catalogue",
+         {"--airfoil", airfoil.string(), "--czmax", "1", "--add-to", "A"},
+         256,
+         "A",
+         longCatalogue},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const testing_support::TempDir dir;
-        const std::string oldA = "the previous version of A, which must survive\n";
+        const std::string& oldA = row.oldA;
         const std::string oldB = "the previous version of B, which must survive\n";
         const fs::path a = dir.write("plan.svg", oldA);
         const fs::path b = dir.write("gabarit.pdf", oldB);
         Invocation limited{{"--catalogue", catalogue}};
-        if (std::string_view(row.what) == "airfoil") limited.args.clear();
+        if (std::string_view(row.what).starts_with("airfoil")) limited.args.clear();
         for (const std::string& arg : row.args)
             limited.args.push_back(arg == "A" ? a.string() : arg == "B" ? b.string() : arg);
         limited.cwd = dir.path();
@@ -328,7 +336,9 @@ TEST(CommandLine, EveryOutputModeFailsWholeUnderAFileSizeLimit) {
         const std::string failing = row.failing == std::string("A")   ? a.string()
                                     : row.failing == std::string("B") ? b.string()
                                                                       : row.failing;
-        EXPECT_EQ(r.err, written + failing + "\n");
+        // A file's name comes first; standard output is no file.
+        const bool toFile = failing != "sortie standard";
+        EXPECT_EQ(r.err, "tarvik-report: " + (toFile ? failing + ": " : std::string()) + "Erreur d'écriture : " + failing + "\n");
         EXPECT_EQ(slurp(a), oldA);
         EXPECT_EQ(slurp(b), oldB);
         int files = 0;

@@ -49,11 +49,11 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
                              "900\r\n150;120;90;15;\r\n"s);
     const fs::path utf16Dat = dir.write("utf16.dat", utf16("NACA\r\n1 0\r\n0 0\r\n"));
     const fs::path nulDat = dir.write("nul.dat", "NACA\n1.0\0 0.0\n"s);
+    const fs::path naca = fs::path(TARVIK_SOURCE_DIR) / "tests/fuzz/corpus/airfoil/naca0012_selig.dat";
     const std::string tooLarge = " (plus de 1 Mo)\n";
     const std::string modelTooLarge = " (plus de 64 Ko)\n";
     const std::string notRegular = " n'est pas un fichier ordinaire\n";
-    const std::string airfoilTooLarge =
-        p + "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil\n";
+    const std::string airfoilTooLarge = "Le fichier fait plus de 1 Mo : ce n'est pas un fichier de coordonnées de profil\n";
     const std::string stdinTooLarge = p + "-: Fichier trop grand : entrée standard" + modelTooLarge;
     // A message about a model or a named catalogue comes after its path.
     const auto about = [&p](const fs::path& file) { return p + file.string() + ": "; };
@@ -62,15 +62,13 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
         const char* what;
         std::vector<std::string> args;
         std::string stdinFile;
-        std::string err;  // the whole message; empty: see `starts` and `holds`
-        std::string starts = {};
-        std::string holds = {};
+        std::string err;  // the whole message
     } rows[] = {
         // The endless stream, to each reader of standard input.
         {"model from /dev/zero", {"-"}, "/dev/zero", stdinTooLarge},
         {"json model from /dev/zero", {"--json", "-"}, "/dev/zero", stdinTooLarge},
         {"flying wing from /dev/zero", {"--flying-wing", "-"}, "/dev/zero", stdinTooLarge},
-        {"airfoil from /dev/zero", {"--airfoil", "-"}, "/dev/zero", airfoilTooLarge},
+        {"airfoil from /dev/zero", {"--airfoil", "-"}, "/dev/zero", p + "-: " + airfoilTooLarge},
         // Files a hundred times larger than a real one.
         {"100 MB model", {bigModel.string()}, "", about(bigModel) + "Fichier trop grand : " + bigModel.string() + modelTooLarge},
         {"100 MB model, flying wing",
@@ -81,14 +79,24 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
          {"--catalogue", bigCatalogue.string(), Exemple},
          "",
          about(bigCatalogue) + "Fichier trop grand : " + bigCatalogue.string() + tooLarge},
-        {"100 MB .dat", {"--airfoil", bigDat.string()}, "", airfoilTooLarge},
+        {"100 MB .dat", {"--airfoil", bigDat.string()}, "", about(bigDat) + airfoilTooLarge},
+        {"100 MB catalogue to add to",
+         {"--airfoil", naca.string(), "--czmax", "1", "--add-to", bigCatalogue.string()},
+         "",
+         about(bigCatalogue) + "Fichier trop grand : " + bigCatalogue.string() + tooLarge},
         // What is no file to read, named with the reason.
         {"/dev/zero as a model", {"/dev/zero"}, "", about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
         {"/dev/zero as a catalogue",
          {"--catalogue", "/dev/zero", Exemple},
          "",
          about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
-        {"/dev/zero as a .dat", {"--airfoil", "/dev/zero"}, "", p + "Erreur de lecture : /dev/zero" + notRegular},
+        {"/dev/zero as a .dat", {"--airfoil", "/dev/zero"}, "", about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
+        {"/dev/zero as the catalogue to add to",
+         {"--airfoil", naca.string(), "--czmax", "1", "--add-to", "/dev/zero"},
+         "",
+         about("/dev/zero") + "Erreur de lecture : /dev/zero" + notRegular},
+        {"a named pipe as a .dat", {"--airfoil", fifo.string()}, "", about(fifo) + "Erreur de lecture : " + fifo.string() + notRegular},
+        {"a folder as a catalogue", {"--catalogue", folder.string(), Exemple}, "", about(folder) + "Erreur de lecture : " + folder.string() + notRegular},
         {"a folder as a model", {folder.string()}, "", about(folder) + "Erreur de lecture : " + folder.string() + notRegular},
         {"a named pipe as a model", {fifo.string()}, "", about(fifo) + "Erreur de lecture : " + fifo.string() + notRegular},
         // Texts that are not Windows-1252 text.
@@ -97,14 +105,24 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
          "",
          about(utf16Model) + "Le fichier « " + utf16Model.string() + " » se termine avant sa ligne « Stab » : le modèle est incomplet\n"},
         {"NUL in a model's mass", {nulModel.string()}, "", about(nulModel) + "'10\\000' n'est pas une valeur en virgule flottante correcte\n"},
-        // The import names the line; how it shows the NUL it quotes is its own affair.
-        {"UTF-16 .dat", {"--airfoil", utf16Dat.string()}, "", "", p + "Ligne 2 : « "},
-        {"NUL in a .dat", {"--airfoil", nulDat.string()}, "", "", p + "Ligne 2 : « 1.0"},
+        // The import names the line, and the NUL it quotes is written out. A carriage return ends a
+        // line, so UTF-16's CR NUL LF NUL makes line 2 a lone NUL.
+        {"UTF-16 .dat",
+         {"--airfoil", utf16Dat.string()},
+         "",
+         about(utf16Dat) + "Ligne 2 : « \\0 » n'est pas un nombre ; attendu : deux nombres x y, avec « . » comme "
+                           "séparateur décimal\n"},
+        {"NUL in a .dat",
+         {"--airfoil", nulDat.string()},
+         "",
+         about(nulDat) + "Ligne 2 : « 1.0\\0 » n'est pas un nombre ; attendu : deux nombres x y, avec « . » comme "
+                         "séparateur décimal\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Invocation how{{"--catalogue", catalogue}, row.stdinFile};
         if (row.args[0] == "--airfoil" || row.args[0] == "--catalogue") how.args.clear();
+        const std::string catalogueBefore = slurp(Examples / "Profils.cmo");
         how.args.insert(how.args.end(), row.args.begin(), row.args.end());
         const Outcome r = run(how);
         if (std::string_view(row.what).starts_with("NUL in a model")) {
@@ -112,16 +130,36 @@ TEST(HostileInput, EveryReaderRefusesAtOnceInBoundedMemory) {
         } else {
             EXPECT_EQ(r.code, 2);
         }
-        if (!row.err.empty()) {
-            EXPECT_EQ(r.err, row.err);
+        EXPECT_EQ(r.err, row.err);
+        // Nothing but the failing model's line with --json.
+        const bool json = std::find(row.args.begin(), row.args.end(), "--json") != row.args.end();
+        if (json) {
+            EXPECT_TRUE(r.out.starts_with("{\"format\":1,") && r.out.ends_with(",\"exitCode\":2}\n")) << r.out;
         } else {
-            EXPECT_TRUE(r.err.starts_with(row.starts)) << r.err;
-            EXPECT_NE(r.err.find(row.holds), std::string::npos) << r.err;
-            EXPECT_TRUE(r.err.ends_with("\n")) << r.err;
+            EXPECT_EQ(r.out, "");
         }
+        EXPECT_EQ(slurp(Examples / "Profils.cmo"), catalogueBefore);
         EXPECT_LT(r.seconds, MaxSeconds);
         EXPECT_LT(r.maxRssKilobytes, MaxRssKilobytes);
     }
+}
+
+// The bound above is on the program's memory, not the test's: a small program is measured small while
+// the test holds 300 MB, and one that takes 300 MB is measured so.
+TEST(HostileInput, TheMemoryMeasuredIsTheProgramsOwn) {
+    std::vector<char> held(300u << 20, 1);
+    Invocation small{{"0.3"}};
+    small.program = "/bin/sleep";
+    const Outcome sleeping = run(small);
+    EXPECT_EQ(sleeping.code, 0);
+    EXPECT_GT(sleeping.memorySamples, 0);
+    EXPECT_LT(sleeping.maxRssKilobytes, 50 * 1024);
+    Invocation large{{"if=/dev/zero", "of=/dev/null", "bs=300M", "count=1"}};
+    large.program = "/bin/dd";
+    const Outcome reading = run(large);
+    EXPECT_EQ(reading.code, 0) << reading.err;
+    EXPECT_GT(reading.maxRssKilobytes, 290 * 1024);
+    EXPECT_EQ(held[held.size() / 2], 1);
 }
 
 // At the limit a file is read, one byte over it is not: the bound sits where it says.

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -52,8 +53,24 @@ struct Outcome {
     std::string out;
     std::string err;
     double seconds = 0;         // from start to end
-    long maxRssKilobytes = 0;   // the child's peak memory
+    // The program's peak memory (VmHWM), sampled while it runs: the system's own figure for a child
+    // (ru_maxrss) starts from the fork, which holds the whole test process, sanitizers and all.
+    long maxRssKilobytes = 0;
+    int memorySamples = 0;  // how many samples were taken after the program started
 };
+
+// The peak memory of `pid` so far, once it runs `program` (its name, as the system shortens it); nothing
+// before its exec, nor once it has ended.
+inline std::optional<long> peakMemoryKilobytes(pid_t pid, const std::string& program) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string name = fs::path(program).filename().string().substr(0, 15);
+    bool running = false;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Name:")) running = line.substr(line.find_first_not_of(" \t", 5)) == name;
+        if (running && line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return std::nullopt;
+}
 
 // A child still running after this is killed: a hang fails the test instead of stopping it.
 inline constexpr std::chrono::seconds TimeLimit{30};
@@ -116,9 +133,15 @@ inline Outcome run(const Invocation& how) {
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
     rusage usage{};
+    long peak = 0;
+    int samples = 0;
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
+        if (const std::optional<long> now = peakMemoryKilobytes(child, how.program)) {
+            peak = std::max(peak, *now);
+            ++samples;
+        }
         if (std::chrono::steady_clock::now() - start > TimeLimit) kill(child, SIGKILL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (terminal >= 0) close(terminal);
@@ -127,7 +150,8 @@ inline Outcome run(const Invocation& how) {
             how.stdout_ == Stdout::Captured ? slurp(out) : "",
             slurp(err),
             took.count(),
-            usage.ru_maxrss};
+            peak,
+            samples};
 }
 
 inline Outcome run(const std::vector<std::string>& args) { return run(Invocation{args}); }

@@ -397,7 +397,7 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
         {"svg into a missing folder",
          {"--svg", "absent/plan.svg", example},
          2,
-         Missing + p + "Erreur d'écriture : absent/plan.svg\n"},
+         Missing + p + "absent/plan.svg: Erreur d'écriture : absent/plan.svg\n"},
         {"template without a file",
          {example, "--template"},
          2,
@@ -405,7 +405,7 @@ TEST_F(ReportCommand, EachErrorGivesItsExitCodeAndMessage) {
         {"template into a missing folder",
          {"--template", "absent/gabarit.pdf", example},
          2,
-         Missing + p + "Erreur d'écriture : absent/gabarit.pdf\n"},
+         Missing + p + "absent/gabarit.pdf: Erreur d'écriture : absent/gabarit.pdf\n"},
         // A kilometre-long wing: 5714286 columns (1 + ceil((1e9 + 25 - 190) / 175)) by 5 rows.
         {"template of absurd size",
          {"--template", "gabarit.pdf",

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every example of tarvik-report's manual page as a user would: the build installed into a
-# temporary prefix that stands for /usr, a scratch home folder of the user's own, no catalogue in
-# it but the working folder the launcher makes, the commands run in the home folder. Each must exit 0 with nothing on stderr and leave the
-# files it says. README's example runs in the working folder.
+# Runs every example of tarvik-report's manual pages, English and French, as a user would: the build
+# installed into a temporary prefix that stands for /usr, for each page a scratch home folder of the
+# user's own, no catalogue in it but the working folder the launcher makes, the commands run in the
+# home folder. Each must exit 0 with nothing on stderr and leave the files it says. README's example
+# runs in the working folder.
 # Usage: man_examples_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -18,7 +19,17 @@ fail() {
 
 prefix=$tmp/usr
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
-home=$tmp/home
+cat >"$tmp/dummy" <<'DUMMY'
+#!/bin/sh
+exit 0
+DUMMY
+chmod +x "$tmp/dummy"
+
+# run_page PAGE SECTION: the examples of one page, in a home folder of their own.
+run_page() {
+local page=$1 section=$2
+echo "== $page"
+home=$tmp/home-$(basename "$(dirname "$page")")
 mkdir -p "$home"
 user_env=(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" LANG=C.UTF-8)
 
@@ -36,14 +47,9 @@ awk 'BEGIN {
 }' >"$home/mh32.dat"
 
 echo "== the working folder the launcher makes on first use"
-cat >"$tmp/dummy" <<'DUMMY'
-#!/bin/sh
-exit 0
-DUMMY
-chmod +x "$tmp/dummy"
 "${user_env[@]}" TARVIK_PROGRAM="$tmp/dummy" "$prefix/bin/tarvik" || fail "the launcher failed"
 # The examples as the page gives them, with /usr standing for the prefix.
-examples=$(sed -n '/^\.SH EXAMPLES/,/^\.SH/p' "$source/packaging/man/tarvik-report.1" |
+examples=$(sed -n "/^\\.SH $section/,/^\\.SH/p" "$page" |
     sed -n '/^\.EX/,/^\.EE/p' | sed '/^\.E[XE]/d; s/\\-/-/g' | sed "s#/usr/#$prefix/#g")
 [ "$(echo "$examples" | grep -c '^tarvik-report')" -ge 5 ] || fail "the page's examples were not found"
 
@@ -72,6 +78,10 @@ head -c 5 "$home/gabarit.pdf" | grep -q '%PDF-' || fail "gabarit.pdf"
 if [ -n "$(find "$prefix" -newer "$home/mh32.dat" -type f)" ]; then
     fail "an example wrote into the installed tree: $(find "$prefix" -newer "$home/mh32.dat" -type f)"
 fi
+}
+
+run_page "$source/packaging/man/tarvik-report.1" EXAMPLES
+run_page "$source/packaging/man/fr/tarvik-report.1" EXEMPLES
 
 echo "== README: the models of the working folder"
 if (cd "$home/Tarvik" && "${user_env[@]}" tarvik-report --json Voilures/*.ail >"$tmp/out" 2>"$tmp/err"); then

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/grid_entry.h"
@@ -98,6 +101,90 @@ TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
 }
 
+TEST(Session, KeysWhoseReleaseIsNotCheckedLeaveTheCellAndOkAsTheyAre) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    struct Case {
+        int virtualKey;
+        const char* cell;
+        bool refused;
+    };
+    // Backspace, Delete, the keypad's minus: unchecked; the main keyboard's minus (189) and a letter are.
+    for (const Case& c : {Case{8, "", false}, Case{46, "", false}, Case{109, "-", false}, Case{189, "-", true},
+                          Case{65, "1a", true}}) {
+        s.wingGrid.setCell(4, 1, c.cell);
+        s.releaseKeyInCell(Surface::Wing, 4, 1, c.virtualKey);
+        EXPECT_EQ(s.message.empty(), !c.refused) << c.virtualKey;
+        EXPECT_EQ(s.wingGrid.cell(4, 1), c.refused ? "" : c.cell) << c.virtualKey;
+        EXPECT_EQ(s.wingOkEnabled, !c.refused) << c.virtualKey;  // complete until a check says otherwise
+        typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    }
+}
+
+TEST(Session, NewModelKeepsTheOkButtonsAndStopsWhereItsRecomputeFails) {
+    session::Session s = fresh();
+    typeRow(s, Surface::Wing, 1, {"600", "220", "200", "10"});
+    typeRow(s, Surface::Stab, 1, {"300", "120", "90", "20"});
+    s.pressOk(Surface::Wing);
+    s.newModel();
+    EXPECT_TRUE(s.wingOkEnabled);  // clearing a model leaves them as the last check did
+    EXPECT_TRUE(s.stabOkEnabled);
+    EXPECT_FALSE(s.controls.runControlsEnabled);
+
+    s.pressOk(Surface::Wing);
+    s.moveCgSlider(3);
+    s.typeDistance("x");  // no number: nothing recomputes
+    const std::uint64_t runs = s.runs;
+    s.newModel();
+    // The slider's recompute on the emptied model fails on the distance: New ends there.
+    EXPECT_EQ(s.message, "'x' n'est pas une valeur en virgule flottante correcte");
+    EXPECT_EQ(s.runs, runs + 1);
+    EXPECT_TRUE(s.controls.runControlsEnabled);
+    EXPECT_TRUE(s.computed);
+}
+
+TEST(Session, ToolsRefuseAComputationWithoutAWingPanel) {
+    session::Session s = fresh();
+    s.clickTailType(calc::TailType::V);  // a full update on empty tables
+    ASSERT_TRUE(s.computed);
+    EXPECT_EQ(s.polar(), std::nullopt);
+    EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+    EXPECT_EQ(s.ballast("100", "0").grams, std::nullopt);
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    EXPECT_NE(s.polar(), std::nullopt);
+    EXPECT_NE(s.ballast("100", "0").grams, std::nullopt);
+}
+
+TEST(Session, DetailsComputeWithoutDrawing) {
+    session::Session s = fresh();
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const std::uint64_t drawn = s.recomputes, runs = s.runs;
+    s.showDetails();
+    EXPECT_EQ(s.runs, runs + 1);
+    EXPECT_EQ(s.recomputes, drawn);
+    EXPECT_TRUE(s.reportShown && s.profileShown);
+    s.hideDetails();
+    EXPECT_FALSE(s.reportShown || s.profileShown);
+}
+
+TEST(Session, AFileThatIsNoModelLeavesTheWindowsModelCleared) {
+    session::Session s = fresh();
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "session_test_court.ail";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "Court\r\nE205\r\n";
+    }
+    s.openModelFile(file);
+    std::filesystem::remove(file);
+    EXPECT_NE(s.message.find("session_test_court.ail"), std::string::npos);
+    EXPECT_EQ(s.controls.gliderNameText, "Court");
+    EXPECT_EQ(s.wingGrid.cell(1, 1), "");
+    EXPECT_EQ(s.wingPanels.count(), 0);
+    EXPECT_FALSE(s.computed);
+    EXPECT_FALSE(s.drawingShown);
+}
+
 TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
     session::Session s = fresh();
     // A decimal comma is stored as a point; a cZ max of 0 or a control character is refused.
@@ -107,6 +194,24 @@ TEST(Session, AnAirfoilIsAddedAsTheWindowAddsIt) {
     EXPECT_EQ(s.message, "Le nom « A\\x01 » contient un caractère de contrôle : choisissez un autre nom");
     EXPECT_EQ(s.addAirfoil({{"Mon profil", "-2,5", "-0.06", "1,2"}}, Catalogue),
               std::string(Catalogue) + "Mon profil;-2.5;-0.06;1.2;\r\n");
+}
+
+TEST(Session, AnAirfoilFileWithoutANameTakesTheFileName) {
+    session::Session s = fresh();
+    // A Selig outline of points only: upper surface from the trailing edge, then the lower surface back.
+    std::string points;
+    for (int i = -20; i <= 20; ++i) {
+        const double x = 0.5 + 0.5 * std::cos(3.141592653589793 * std::abs(i) / 20.0);
+        const double y = (i < 0 ? 0.08 : -0.04) * std::sqrt(x) * (1 - x);
+        points += std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+    const auto named = s.readAirfoil(points, "sd7037.dat");
+    ASSERT_TRUE(named) << s.message;
+    EXPECT_EQ(named->name, "sd7037");
+    // Without a file name there is nothing to propose: the user types one.
+    const auto nameless = s.readAirfoil(points);
+    ASSERT_TRUE(nameless) << s.message;
+    EXPECT_EQ(nameless->name, "");
 }
 
 TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
