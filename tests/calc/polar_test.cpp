@@ -109,6 +109,10 @@ void expectSamePolar(const calc::Polar& polar, const calc::Polar& expected) {
     }
     EXPECT_EQ(polar.skipped, expected.skipped);
     EXPECT_EQ(polar.skipReasons, expected.skipReasons);
+    ASSERT_EQ(polar.skipErrors.size(), expected.skipErrors.size());
+    for (std::size_t i = 0; i < polar.skipErrors.size(); ++i)
+        EXPECT_EQ(polar.skipErrors[i].text(words::Language::English),
+                  expected.skipErrors[i].text(words::Language::English));
     EXPECT_EQ(polar.current, expected.current);
     EXPECT_EQ(polar.currentAdded, expected.currentAdded);
     EXPECT_EQ(polar.bestGlide, expected.bestGlide);
