@@ -22,6 +22,8 @@
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
 #include "app/platform.h"
+#include "app/polar_window.h"
+#include "calc/polar.h"
 
 namespace {
 
@@ -99,9 +101,9 @@ int settle() {
 }
 
 // The same step with the speed polar open, until the window is idle again: the computation, the
-// polar's runs (91 for a czmax of 1, 401 for a czmax of 5), the update of its charts, and every
-// repaint all that asks for, through Qt's own updates as on screen (the charts, the marks text,
-// the main window's fields and drawing).
+// polar (91 positions for a czmax of 1, 401 for a czmax of 5, of which a step runs the slider's own
+// alone, when it is new), the update of its charts, and every repaint all that asks for, through
+// Qt's own updates as on screen (the charts, the marks text, the main window's fields and drawing).
 void BM_SliderStepWithPolarOpen(benchmark::State& state) {
     ExampleWindow example(state.range(0) == 1 ? "PassePartout;-3;-0.07;1;" : "Large;-3;-0.07;5;");
     if (!example.window) return state.SkipWithError("no catalogue");
@@ -123,8 +125,10 @@ void BM_SliderStepWithPolarOpen(benchmark::State& state) {
         qApp->removeEventFilter(&tally);
         if (marks->text() == before) return state.SkipWithError("the polar did not follow the step");
         for (QAbstractScrollArea* chart : charts)
-            if (!tally.painted.contains(chart->viewport())) return state.SkipWithError("a chart was not repainted");
-        if (!tally.painted.contains(example.find<QWidget>("I_Plan"))) return state.SkipWithError("no drawing");
+            if (!tally.painted.contains(chart->viewport()))
+                return state.SkipWithError("a chart was not repainted");
+        if (!tally.painted.contains(example.find<QWidget>("I_Plan")))
+            return state.SkipWithError("no drawing");
     }
     int passes = 0;
     for (auto _ : state) {
@@ -134,6 +138,30 @@ void BM_SliderStepWithPolarOpen(benchmark::State& state) {
     state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SliderStepWithPolarOpen)->ArgNames({"czmax"})->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// Ten steps as a held key sends them faster than they are drawn, then the window until idle: ten
+// recomputes, one polar (the last step's) and one repaint.
+void BM_SliderBurstWithPolarOpen(benchmark::State& state) {
+    ExampleWindow example("Large;-3;-0.07;5;");
+    if (!example.window) return state.SkipWithError("no catalogue");
+    example.find<QAction>("MPolaire")->trigger();
+    auto* polar = example.find<QWidget>("FPolaire");
+    if (!polar || !polar->isVisible()) return state.SkipWithError("no polar");
+    settle();
+    auto* lift = example.find<QScrollBar>("SBcZ");
+    auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+    int burst = 0;
+    for (auto _ : state) {
+        const int from = 60 + 20 * (burst++ & 1);
+        for (int i = 0; i < 10; ++i) lift->setValue(from + i);
+        settle();
+    }
+    const app::MainWindow& window = *example.window;
+    if (marks->text() !=
+        app::PolarMarksText(calc::ComputePolar(window.wingPanels(), window.stabPanels(), window.inputsNow())))
+        state.SkipWithError("the polar is not the last step's");
+}
+BENCHMARK(BM_SliderBurstWithPolarOpen)->Unit(benchmark::kMicrosecond);
 
 // What a hostile file asks of the window: Fichier › Afficher on a line of a million characters, and
 // the speed polar of an airfoil whose maximum lift (1e6) makes the lift slider's range 100 million

@@ -124,8 +124,8 @@ public:
     }
     void setText(const QString& text) {
         const QString& was = label_->text();
-        const bool sameLines = text.count(QLatin1Char('\n')) == was.count(QLatin1Char('\n')) &&
-                               text.isEmpty() == was.isEmpty();
+        const bool sameLines =
+            text.count(QLatin1Char('\n')) == was.count(QLatin1Char('\n')) && text.isEmpty() == was.isEmpty();
         label_->setText(text);
         if (!sameLines) fit();
     }
@@ -213,10 +213,12 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     sinkChart_->addSeries(sink_);
     QGraphicsRectItem* sinkPlot = plotOf(sinkChart_);
     // In this order, the later on top, as the chart stacks its series.
-    current_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Curseur"), markColour(Qt::blue));
-    bestGlide_ =
-        std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Finesse max"), markColour(Qt::darkGreen));
-    minSink_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Chute mini"), QColor(230, 120, 0));
+    current_ =
+        std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Curseur"), markColour(Qt::blue));
+    bestGlide_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Finesse max"),
+                                             markColour(Qt::darkGreen));
+    minSink_ =
+        std::make_unique<PolarMark>(sinkChart_, sinkPlot, QStringLiteral("Chute mini"), QColor(230, 120, 0));
     auto* sinkAxis = axis(QStringLiteral("Taux de chute [m/s]"));
     sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
     attach(sinkChart_, axis(QStringLiteral("Vitesse [km/h]")), sinkAxis);
@@ -228,8 +230,8 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     dihedral_->setName(QStringLiteral("Vé longitudinal [°]"));
     dihedralChart_->addSeries(dihedral_);
     QGraphicsRectItem* dihedralPlot = plotOf(dihedralChart_);
-    currentDihedral_ =
-        std::make_unique<PolarMark>(dihedralChart_, dihedralPlot, QStringLiteral("Curseur"), markColour(Qt::blue));
+    currentDihedral_ = std::make_unique<PolarMark>(dihedralChart_, dihedralPlot, QStringLiteral("Curseur"),
+                                                   markColour(Qt::blue));
     attach(dihedralChart_, axis(QStringLiteral("Vitesse [km/h]")),
            axis(QStringLiteral("Vé longitudinal [°]")));
     connect(sinkChart_, &QChart::plotAreaChanged, this, [this, sinkPlot](const QRectF& area) {

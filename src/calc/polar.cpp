@@ -78,7 +78,8 @@ Outcome runAt(const model::PanelTable& wing, const model::PanelTable& stab, cons
 }
 
 // The polar of the positions' outcomes, one for each position, in the same order.
-Polar gather(const std::vector<int>& positions, const std::vector<const Outcome*>& outcomes, int ownPosition) {
+Polar gather(const std::vector<int>& positions, const std::vector<const Outcome*>& outcomes,
+             int ownPosition) {
     Polar polar;
     for (const Outcome* each : outcomes) {
         const Outcome& outcome = *each;
@@ -131,9 +132,18 @@ bool PolarCache::Reads::operator==(const Reads& other) const {
 
 Polar PolarCache::compute(const model::PanelTable& wing, const model::PanelTable& stab,
                           const PlainControls& inputs) {
-    const Reads reads{wing,           stab,           inputs.gliderNameText,  inputs.mass,
-                      inputs.distance, inputs.vAngle,  inputs.tail,            inputs.cgSlider,
-                      inputs.liftSlider.Min, inputs.liftSlider.Max, inputs.profile, inputs.textLanguage};
+    const Reads reads{wing,
+                      stab,
+                      inputs.gliderNameText,
+                      inputs.mass,
+                      inputs.distance,
+                      inputs.vAngle,
+                      inputs.tail,
+                      inputs.cgSlider,
+                      inputs.liftSlider.Min,
+                      inputs.liftSlider.Max,
+                      inputs.profile,
+                      inputs.textLanguage};
     if (last_ != reads) outcomes_.clear();
     last_ = reads;
     const PlainControls start = startOf(inputs);

@@ -156,7 +156,8 @@ private slots:
             calc::Polar polar;
             for (int i = 0; i < 39; ++i) {
                 const double speed = 20 + i, sink = 0.5 + 0.002 * (i - 3) * (i - 3);
-                polar.points.push_back({i, 0.1 * i, speed, sink, speed / 3.6 / sink, 0.954 - 0.92 * std::abs(i - 2) / 36});
+                polar.points.push_back(
+                    {i, 0.1 * i, speed, sink, speed / 3.6 / sink, 0.954 - 0.92 * std::abs(i - 2) / 36});
             }
             polar.bestGlide = calc::BestGlideIndex(polar.points);
             polar.minSink = calc::MinSinkIndex(polar.points);
@@ -190,7 +191,8 @@ private slots:
     // room it leaves.
     void polarMarksTextIsAsHighAsItsLines() {
         calc::Polar three;
-        for (int i = 0; i < 20; ++i) three.points.push_back({i, 0.1 * i, 20.0 + i, 1.0 + 0.01 * i, 10.0 - 0.1 * i, 1});
+        for (int i = 0; i < 20; ++i)
+            three.points.push_back({i, 0.1 * i, 20.0 + i, 1.0 + 0.01 * i, 10.0 - 0.1 * i, 1});
         three.current = 5;
         three.bestGlide = 0;
         three.minSink = 0;
@@ -209,15 +211,18 @@ private slots:
         for (const calc::Polar* polar : {&three, &none, &one, &three}) {
             window.showPolar(*polar);
             QTest::qWait(10);
-            const int lines = static_cast<int>(marks->text().count(QLatin1Char('\n'))) + !marks->text().isEmpty();
+            const int lines =
+                static_cast<int>(marks->text().count(QLatin1Char('\n'))) + !marks->text().isEmpty();
             QCOMPARE(lines, polar == &three ? 3 : polar == &one ? 1 : 0);
             QCOMPARE(marks->height(), marks->sizeHint().height());
             QVERIFY(marks->contentsRect().contains(marks->fontMetrics().boundingRect(
                 marks->contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, marks->text())));
             const int high = views[0]->height() + views[1]->height();
             if (!chartsUnderThree) chartsUnderThree = high;
-            if (polar == &three) QCOMPARE(high, chartsUnderThree);
-            else QVERIFY(high > chartsUnderThree);
+            if (polar == &three)
+                QCOMPARE(high, chartsUnderThree);
+            else
+                QVERIFY(high > chartsUnderThree);
         }
     }
 

@@ -350,21 +350,26 @@ TEST_F(ExampleGlider, APolarFollowingTheWindowRunsOnlyWhatAStepChanged) {
         {"a CG step", [](PlainControls& c, model::PanelTable&) { c.cgSlider.setPosition(11); }, All},
         {"the mass", [](PlainControls& c, model::PanelTable&) { c.mass = "1100"; }, All},
         {"another airfoil, a range of 10^8 positions",
-         [](PlainControls& c, model::PanelTable&) { c.profile = {{"H", "-3", "-0.07", "1e6"}}; }, All},
+         [](PlainControls& c, model::PanelTable&) {
+             c.profile = {{"H", "-3", "-0.07", "1e6"}};
+         },
+         All},
         {"a lift step between spread positions", lift(71), One},
         {"and the next one", lift(72), One},
         {"back to the one before: only the last polar's positions are kept", lift(71), One},
         {"a lift step onto a spread position", lift(-300), None},
-        {"the V angle of a cross tail: read all the same", [](PlainControls& c, model::PanelTable&) { c.vAngle = "100"; },
-         All},
-        {"a mass that is no number: every run fails", [](PlainControls& c, model::PanelTable&) { c.mass = "x"; }, All},
+        {"the V angle of a cross tail: read all the same",
+         [](PlainControls& c, model::PanelTable&) { c.vAngle = "100"; }, All},
+        {"a mass that is no number: every run fails",
+         [](PlainControls& c, model::PanelTable&) { c.mass = "x"; }, All},
         {"a lift step while every run fails", lift(73), One},
         {"the mass again", [](PlainControls& c, model::PanelTable&) { c.mass = "1000"; }, All},
-        {"a zero in the wing made negative", [](PlainControls&, model::PanelTable& w) { w(3, 1) = -0.0; }, All},
+        {"a zero in the wing made negative", [](PlainControls&, model::PanelTable& w) { w(3, 1) = -0.0; },
+         All},
     };
     int runs = 0;
-    calc::PolarCache cache([&runs](const model::PanelTable& w, const model::PanelTable& s, calc::RunControls& c,
-                                   calc::Results& r, calc::RunValues& v) {
+    calc::PolarCache cache([&runs](const model::PanelTable& w, const model::PanelTable& s,
+                                   calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
         ++runs;
         calc::RunValuesOnly(w, s, c, r, v);
     });
