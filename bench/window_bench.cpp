@@ -100,20 +100,34 @@ int settle() {
     return passes;
 }
 
+// The example with its speed polar open, the window idle.
+struct ExampleWithPolar : ExampleWindow {
+    QWidget* polar = nullptr;
+    QScrollBar* lift = nullptr;
+    QLabel* marks = nullptr;
+
+    explicit ExampleWithPolar(const QByteArray& airfoil) : ExampleWindow(airfoil) {
+        if (!window) return;
+        find<QAction>("MPolaire")->trigger();
+        polar = find<QWidget>("FPolaire");
+        if (!polar || !polar->isVisible()) return;
+        settle();
+        lift = find<QScrollBar>("SBcZ");
+        marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+    }
+    const char* fault() const { return !window ? "no catalogue" : !marks ? "no polar" : nullptr; }
+};
+
 // The same step with the speed polar open, until the window is idle again: the computation, the
 // polar (91 positions for a czmax of 1, 401 for a czmax of 5, of which a step runs the slider's own
 // alone, when it is new), the update of its charts, and every repaint all that asks for, through
 // Qt's own updates as on screen (the charts, the marks text, the main window's fields and drawing).
 void BM_SliderStepWithPolarOpen(benchmark::State& state) {
-    ExampleWindow example(state.range(0) == 1 ? "PassePartout;-3;-0.07;1;" : "Large;-3;-0.07;5;");
-    if (!example.window) return state.SkipWithError("no catalogue");
-    example.find<QAction>("MPolaire")->trigger();
-    auto* polar = example.find<QWidget>("FPolaire");
-    if (!polar || !polar->isVisible()) return state.SkipWithError("no polar");
-    settle();
-    auto* lift = example.find<QScrollBar>("SBcZ");
-    auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
-    const auto charts = polar->findChildren<QAbstractScrollArea*>();
+    ExampleWithPolar example(state.range(0) == 1 ? "PassePartout;-3;-0.07;1;" : "Large;-3;-0.07;5;");
+    if (const char* fault = example.fault()) return state.SkipWithError(fault);
+    QScrollBar* lift = example.lift;
+    QLabel* marks = example.marks;
+    const auto charts = example.polar->findChildren<QAbstractScrollArea*>();
     int step = 0;
     // One step, looked at: it must end with the polar of that step and both charts repainted.
     {
@@ -142,22 +156,16 @@ BENCHMARK(BM_SliderStepWithPolarOpen)->ArgNames({"czmax"})->Arg(1)->Arg(5)->Unit
 // Ten steps as a held key sends them faster than they are drawn, then the window until idle: ten
 // recomputes, one polar (the last step's) and one repaint.
 void BM_SliderBurstWithPolarOpen(benchmark::State& state) {
-    ExampleWindow example("Large;-3;-0.07;5;");
-    if (!example.window) return state.SkipWithError("no catalogue");
-    example.find<QAction>("MPolaire")->trigger();
-    auto* polar = example.find<QWidget>("FPolaire");
-    if (!polar || !polar->isVisible()) return state.SkipWithError("no polar");
-    settle();
-    auto* lift = example.find<QScrollBar>("SBcZ");
-    auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
+    ExampleWithPolar example("Large;-3;-0.07;5;");
+    if (const char* fault = example.fault()) return state.SkipWithError(fault);
     int burst = 0;
     for (auto _ : state) {
         const int from = 60 + 20 * (burst++ & 1);
-        for (int i = 0; i < 10; ++i) lift->setValue(from + i);
+        for (int i = 0; i < 10; ++i) example.lift->setValue(from + i);
         settle();
     }
     const app::MainWindow& window = *example.window;
-    if (marks->text() !=
+    if (example.marks->text() !=
         app::PolarMarksText(calc::ComputePolar(window.wingPanels(), window.stabPanels(), window.inputsNow())))
         state.SkipWithError("the polar is not the last step's");
 }
