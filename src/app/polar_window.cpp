@@ -255,16 +255,16 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableSize());
     setMinimumSize(least);
 
-    marks_ = new QLabel(this);
-    marks_->setObjectName(QStringLiteral("LMarques"));
-    marksBox_ = new LinesBox(marks_, this);
+    auto* marks = new QLabel(this);
+    marks->setObjectName(QStringLiteral("LMarques"));
+    marks_ = new LinesBox(marks, this);
     skipped_ = new QLabel(this);
     skipped_->setObjectName(QStringLiteral("LLaisses"));
     skipped_->setWordWrap(true);
     QPalette red = skipped_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     skipped_->setPalette(red);
-    layout->addWidget(marksBox_);
+    layout->addWidget(marks_);
     layout->addWidget(skipped_);
 }
 
@@ -315,12 +315,16 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
     bestGlide_->show(at(polar.bestGlide, true));
     minSink_->show(at(polar.minSink, true));
     currentDihedral_->show(at(polar.current, false));
-    marksBox_->setText(PolarMarksText(polar));
+    marks_->setText(PolarMarksText(polar));
     skipped_->setText(PolarSkippedText(polar));
     emit polarShown();
 }
 
-PolarWindow::~PolarWindow() = default;
+// The marks go before the charts, which must not reach them meanwhile.
+PolarWindow::~PolarWindow() {
+    sinkChart_->disconnect(this);
+    dihedralChart_->disconnect(this);
+}
 
 void PolarWindow::present() {
     show();

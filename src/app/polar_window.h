@@ -68,8 +68,7 @@ private:
     std::unique_ptr<PolarMark> bestGlide_;
     std::unique_ptr<PolarMark> minSink_;
     std::unique_ptr<PolarMark> currentDihedral_;
-    QLabel* marks_;
-    LinesBox* marksBox_;  // holds marks_
+    LinesBox* marks_;  // the label "LMarques"
     QLabel* skipped_;
 };
 

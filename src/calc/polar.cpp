@@ -116,8 +116,9 @@ Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab,
     const std::vector<int> positions = PolarPositions(inputs.liftSlider);
     std::vector<Outcome> outcomes;
     outcomes.reserve(positions.size());
-    std::vector<const Outcome*> inOrder;
     for (const int position : positions) outcomes.push_back(runAt(wing, stab, start, position, run));
+    std::vector<const Outcome*> inOrder;
+    inOrder.reserve(outcomes.size());
     for (const Outcome& outcome : outcomes) inOrder.push_back(&outcome);
     return gather(positions, inOrder, inputs.liftSlider.Position);
 }
