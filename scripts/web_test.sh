@@ -10,4 +10,4 @@ bash scripts/web.sh --build-only
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
 export TARVIK_WEB=build/web TARVIK_WEB_MODULE=build/web TARVIK_REPORT=build/release/src/cli/tarvik-report
 node --test tests/web/module_test.mjs
-node --test tests/web/browser_test.mjs
+node --test tests/web/browser_test.mjs tests/web/tools_test.mjs

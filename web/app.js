@@ -1,7 +1,7 @@
 // The page: a thin view of one session of the WebAssembly module. Each control forwards its event to
 // the session, then everything is drawn again from the session's state; no rule is decided here.
 import createTarvik from './tarvik.js';
-import { texts, translateField, translateMessage } from './i18n.js';
+import { texts } from './i18n.js';
 import { polarSvg } from './polar.js';
 import * as store from './storage.js';
 
@@ -20,7 +20,8 @@ let session = new tarvik.Session(catalogueBytes);
 const stateOf = () => JSON.parse(session.state());
 let fileName = '';
 const saved = store.settings();
-let language = saved.language ?? (navigator.language.toLowerCase().startsWith('fr') ? 'fr' : 'en');
+let language = saved.language ?? tarvik.languageFor(navigator.language);
+session.setLanguage(language);
 let imperial = saved.imperial ?? false;
 let imported = null;
 let planSvg = '';
@@ -33,24 +34,43 @@ const modelLength = (text) => tarvik.fromDisplay(text, lengthUnit());
 
 // Messages ---------------------------------------------------------------------------------------
 
-function showMessage(text, field, isError = true) {
+// The field the last event was about, as a function that names it in the page's language.
+let lastField = null;
+
+function showMessage(text, isError = true) {
     const box = $('message');
     box.hidden = !text;
     box.className = isError ? 'error' : 'note';
-    box.textContent = text ? (field ? `${field} : ` : '') + translateMessage(text, language) : '';
+    box.textContent = text && lastField ? t().about(lastField(), text) : text;
 }
 
-// Runs one event of the user's; whatever fails is said on the page, and the page goes on.
+// A fault of the page's own: said, and logged so that no test passes over it.
+function failed(e) {
+    console.error(e);
+    lastField = null;
+    showMessage(t().internalError(String(e?.message ?? e)));
+}
+
+// Runs one event of the user's and shows its message, or none; whatever fails is said on the page,
+// and the page goes on.
 let events = 0;
-function act(event, field) {
+function act(event, field = null) {
     document.body.dataset.events = String(++events);
     try {
         event();
-        const state = render();
-        if (state.message) showMessage(state.message, field);
-        else showMessage('');
+        lastField = field;
+        showMessage(render().message);
     } catch (e) {
-        showMessage(String(e?.message ?? e), field);
+        failed(e);
+    }
+}
+
+// Draws everything again without an event: the last event's message stays.
+function refresh() {
+    try {
+        render();
+    } catch (e) {
+        failed(e);
     }
 }
 
@@ -85,7 +105,7 @@ function buildGrids() {
                 input.addEventListener('change', () => {
                     const typed = input.value;
                     act(() => session.typeCell(surface, c, r, modelLength(typed)),
-                        `${surface === Wing ? t().wing : t().stab}, ${r}, ${t().columns[c - 1]} « ${typed} »`);
+                        () => t().cell(surface === Wing ? t().wing : t().stab, r, t().columns[c - 1], typed));
                 });
                 row.insertCell().appendChild(input);
             }
@@ -157,7 +177,7 @@ function render() {
     airfoil.value = String(index);
     airfoil.disabled = !s.runControlsEnabled;
 
-    for (const [id, text] of Object.entries(s.texts)) $(id).textContent = translateField(text, language);
+    for (const [id, text] of Object.entries(s.texts)) $(id).textContent = text;
     $('gauge').value = s.gauge;
     for (const [id, bar] of [['cg', s.cg], ['lift', s.lift]]) {
         const input = $(id);
@@ -191,62 +211,52 @@ function render() {
 function renderTools(s) {
     if ($('polar-tool').open) {
         const polar = session.polar();
-        if (polar) {
-            $('polar').innerHTML = polarSvg(polar, t());
-            $('polar-notes').textContent = polar.skipped
-                ? t().polarSkipped(polar.skipped) + ' ; ' + polar.skipReasons.map((r) => translateMessage(r, language)).join(' ; ')
-                : '';
-        } else {
-            $('polar').innerHTML = '';
-            $('polar-notes').textContent = translateMessage(stateOf().message, language);
-        }
+        $('polar').innerHTML = polar.points ? polarSvg(polar, t()) : '';
+        $('polar-notes').textContent = polar.points
+            ? (polar.skipped ? t().polarSkipped(polar.skipped, polar.skipReasons) : '')
+            : polar.message;
     }
     if ($('ballast-tool').open) {
-        const b = session.ballast(modelLength($('measured').value), modelLength($('place').value));
-        const mass = (g) => (imperial ? `${tarvik.forDisplay(String(g.toFixed(2)), Unit.Ounce)} oz` : `${g.toFixed(1)} g`);
-        $('ballast-result').textContent = b.grams === null ? translateMessage(b.message, language) : t().ballastIs(mass(b.grams), mass(b.totalMass));
+        const b = session.ballast($('measured').value, $('place').value, lengthUnit(), massUnit());
+        showLines($('ballast-lines'), b.lines);
+        $('ballast-result').textContent = b.result;
+        $('ballast-warning').textContent = b.warning;
+        $('ballast-warning').hidden = !b.warning;
     }
     if ($('wing-tool').open) renderFlyingWing(s);
 }
 
-function renderFlyingWing(s) {
-    const root = $('root-airfoil'), tip = $('tip-airfoil');
-    const current = Math.max(0, s.profiles.indexOf(s.profile[0]));
-    if (root.options.length !== s.profiles.length) {
-        fillSelect(root, s.profiles, current);
-        fillSelect(tip, s.profiles, current);
-    }
-    if (!$('design-cl').dataset.typed) $('design-cl').value = String(+(s.lift.position / 100).toFixed(3));
-    const w = session.flyingWing($('margin').value, $('design-cl').value, Number(root.value), Number(tip.value));
-    const len = (mm) => (imperial ? `${tarvik.forDisplay(mm.toFixed(2), Unit.Inch)} in` : `${+mm.toFixed(1)} mm`);
-    const n = (v) => String(+v.toFixed(3));
-    const rows = [];
-    if (w.shape) {
-        const sh = w.shape;
-        const area = imperial ? `${n(sh.area / 645.16)} in²` : `${n(sh.area / 10000)} dm²`;
-        rows.push(len(sh.span), area, n(sh.aspectRatio), n(sh.taper), `${n(sh.sweepDeg)} °`, len(sh.mac),
-                  `${len(sh.neutralPointMm)} ${t().behindLe}`);
-    }
-    if (w.result) {
-        const r = w.result;
-        rows.push(`${len(r.cgMm)} ${t().behindLe} (${n(r.cgPct)} %)`, `${n(r.k1)} / ${n(r.k2)}`, `${n(r.twistDeg)} °`,
-                  `${n(r.washoutDeg)} ° ${t().washoutDown}`);
-    }
-    $('wing-values').innerHTML = '';
-    rows.forEach((v, i) => {
+function showLines(list, lines, message = '') {
+    list.innerHTML = '';
+    for (const { label, value } of lines) {
         const dt = document.createElement('dt');
-        dt.textContent = t().wingRows[i];
+        dt.textContent = label;
         const dd = document.createElement('dd');
-        dd.textContent = v;
-        $('wing-values').append(dt, dd);
-    });
-    if (w.message) {
+        dd.textContent = value;
+        list.append(dt, dd);
+    }
+    if (message) {
         const dd = document.createElement('dd');
         dd.className = 'error';
-        dd.textContent = translateMessage(w.message, language);
-        $('wing-values').append(dd);
+        dd.textContent = message;
+        list.append(dd);
     }
-    $('wing-drawing').innerHTML = w.svg.replace(/^<\?xml[^>]*>\s*/, '').replace(/width="489" height="433" viewBox="0 0 489 433"/, 'viewBox="0 0 360 240"');
+}
+
+// The root and tip airfoils follow the current one until the user picks another, as in the window.
+function followAirfoil(select, s) {
+    if (select.options.length !== s.profiles.length) fillSelect(select, s.profiles, 0);
+    if (!select.dataset.chosen) select.value = String(Math.max(0, s.profiles.indexOf(s.profile[0])));
+}
+
+function renderFlyingWing(s) {
+    followAirfoil($('root-airfoil'), s);
+    followAirfoil($('tip-airfoil'), s);
+    if (!$('design-cl').dataset.typed) $('design-cl').value = tarvik.formatNumber(s.lift.position / 100, 3);
+    const w = session.flyingWing($('margin').value, $('design-cl').value, Number($('root-airfoil').value),
+                                 Number($('tip-airfoil').value), lengthUnit());
+    showLines($('wing-values'), w.lines, w.message);
+    $('wing-drawing').innerHTML = w.svg.replace(/^<\?xml[^>]*>\s*/, '');
 }
 
 // Keeping and opening models ------------------------------------------------------------------------
@@ -260,13 +270,14 @@ function keepCurrent(s) {
         store.keepCurrent(null);
         return;
     }
-    const bytes = session.saveModel();
+    const bytes = session.keptBytes();
     if (bytes) store.keepCurrent({ file: fileName, ail: store.toBase64Url(bytes), cg: s.cg.position, lift: s.lift.position });
 }
 
-function openBytes(bytes, name) {
+// `name` is what the messages call the file; a model from a link has none to save under.
+function openBytes(bytes, name, savedAs = name) {
     act(() => {
-        if (session.openModel(bytes, name)) fileName = name;
+        if (session.openModel(bytes, name)) fileName = savedAs;
     });
 }
 
@@ -288,15 +299,16 @@ function modelFileName(s) {
 
 // Events ---------------------------------------------------------------------------------------------
 
-$('name').addEventListener('change', () => act(() => session.typeGliderName($('name').value)));
-$('mass').addEventListener('change', () => act(() => session.typeMass(tarvik.fromDisplay($('mass').value, massUnit())), $('mass').previousElementSibling.textContent));
-$('distance').addEventListener('change', () => act(() => session.typeDistance(modelLength($('distance').value)), $('distance').previousElementSibling.textContent));
-$('vangle').addEventListener('change', () => act(() => session.typeVAngle($('vangle').value), t().vAngle));
+const labelOf = (id) => () => $(id).previousElementSibling.textContent;
+$('name').addEventListener('change', () => act(() => session.typeGliderName($('name').value), labelOf('name')));
+$('mass').addEventListener('change', () => act(() => session.typeMass(tarvik.fromDisplay($('mass').value, massUnit())), labelOf('mass')));
+$('distance').addEventListener('change', () => act(() => session.typeDistance(modelLength($('distance').value)), labelOf('distance')));
+$('vangle').addEventListener('change', () => act(() => session.typeVAngle($('vangle').value), labelOf('vangle')));
 for (const radio of document.querySelectorAll('input[name=tail]'))
-    radio.addEventListener('change', () => act(() => session.clickTailType(Number(radio.value))));
-$('airfoil').addEventListener('change', () => act(() => session.pickProfile(Number($('airfoil').value)), t().airfoil));
-$('cg').addEventListener('input', () => act(() => session.moveCgSlider(Number($('cg').value)), t().cgSlider));
-$('lift').addEventListener('input', () => act(() => session.moveLiftSlider(Number($('lift').value)), t().liftSlider));
+    radio.addEventListener('change', () => act(() => session.clickTailType(Number(radio.value)), () => t().tail));
+$('airfoil').addEventListener('change', () => act(() => session.pickProfile(Number($('airfoil').value)), labelOf('airfoil')));
+$('cg').addEventListener('input', () => act(() => session.moveCgSlider(Number($('cg').value)), labelOf('cg')));
+$('lift').addEventListener('input', () => act(() => session.moveLiftSlider(Number($('lift').value)), labelOf('lift')));
 $('first-flight').addEventListener('click', () => act(() => session.firstFlight()));
 $('new').addEventListener('click', () => act(() => { session.newModel(); fileName = ''; }));
 $('open-file').addEventListener('change', async () => {
@@ -317,7 +329,8 @@ $('share').addEventListener('click', () => act(() => {
     if (!bytes) return;
     const link = location.href.replace(/#.*$/, '') + '#ail=' + store.toBase64Url(bytes);
     $('share').dataset.link = link;
-    navigator.clipboard?.writeText(link).then(() => showMessage(t().linkCopied, '', false), () => showMessage(link, '', false));
+    const note = (text) => { lastField = null; showMessage(text, false); };
+    navigator.clipboard?.writeText(link).then(() => note(t().linkCopied), () => note(link));
 }));
 $('models').addEventListener('change', async () => {
     const v = $('models').value;
@@ -332,21 +345,23 @@ $('models').addEventListener('change', async () => {
 $('language').addEventListener('click', () => {
     language = language === 'fr' ? 'en' : 'fr';
     store.saveSettings({ language, imperial });
+    session.setLanguage(language);
     renderTexts();
-    act(() => {});
+    refresh();
+    // The last event's message, said again in the other language.
+    if (!$('message').hidden && $('message').className === 'error') showMessage(stateOf().message);
 });
 $('units').addEventListener('click', () => {
     imperial = !imperial;
     store.saveSettings({ language, imperial });
     renderTexts();
-    act(() => {});
+    refresh();
 });
-for (const id of ['polar-tool', 'ballast-tool', 'wing-tool'])
-    $(id).addEventListener('toggle', () => act(() => {}));
-for (const id of ['measured', 'place', 'margin']) $(id).addEventListener('input', () => act(() => {}));
-$('design-cl').addEventListener('input', () => { $('design-cl').dataset.typed = '1'; act(() => {}); });
-$('root-airfoil').addEventListener('change', () => act(() => {}));
-$('tip-airfoil').addEventListener('change', () => act(() => {}));
+for (const id of ['polar-tool', 'ballast-tool', 'wing-tool']) $(id).addEventListener('toggle', refresh);
+for (const id of ['measured', 'place', 'margin']) $(id).addEventListener('input', refresh);
+$('design-cl').addEventListener('input', () => { $('design-cl').dataset.typed = '1'; refresh(); });
+for (const id of ['root-airfoil', 'tip-airfoil'])
+    $(id).addEventListener('change', () => { $(id).dataset.chosen = '1'; refresh(); });
 
 $('dat-file').addEventListener('change', async () => {
     const file = $('dat-file').files[0];
@@ -354,15 +369,16 @@ $('dat-file').addEventListener('change', async () => {
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     act(() => {
-        imported = session.readAirfoil(bytes);
+        imported = session.readAirfoil(bytes, file.name);
         $('import-entry').hidden = !imported;
         if (!imported) return;
-        $('import-facts').textContent = t().importFacts(imported.format, +(imported.thickness * 100).toFixed(2), +(imported.camber * 100).toFixed(2));
+        showLines($('import-lines'), imported.lines);
+        $('import-notes').textContent = imported.notes.join('\n');
         $('import-name').value = imported.name;
         $('import-alpha0').value = imported.alpha0Text;
         $('import-cm0').value = imported.cm0Text;
         $('import-czmax').value = '';
-    }, file.name);
+    }, () => file.name);
 });
 $('import-add').addEventListener('click', () => act(() => {
     const bytes = session.addAirfoil($('import-name').value, $('import-alpha0').value, $('import-cm0').value,
@@ -386,7 +402,7 @@ if (link) {
         showMessage(t().badLink);
     }
     history.replaceState(null, '', location.pathname + location.search);
-    if (bytes) openBytes(bytes, 'lien.ail');
+    if (bytes) openBytes(bytes, t().linkFile, '');
 } else if (last?.ail) {
     try {
         session.openModel(store.fromBase64Url(last.ail), last.file || 'modele.ail');

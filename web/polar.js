@@ -18,6 +18,35 @@ function range(values) {
     return [lo, hi];
 }
 
+// Where a label may go beside its point: offsets of the text's anchor, the preferred first.
+const Beside = [-8, 17, -22, 31, -36, 45, 59].flatMap((dy) => [[8, dy, 'start'], [-8, dy, 'end']]);
+const FontSize = 12, CharWidth = 7.2;  // a generous width per character of the chart's 12 px font
+
+function box(x, y, anchor, text) {
+    const w = text.length * CharWidth;
+    const left = anchor === 'end' ? x - w : x;
+    return { left, right: left + w, top: y - FontSize, bottom: y + 3 };
+}
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// Each label takes the first place beside its point that stays in the chart and covers neither the
+// axis titles, a label placed before it nor a marked point, so that two points close together keep
+// two readable labels; with no such place, the first that stays in the chart.
+function placeLabels(items, points, titles) {
+    const taken = [...titles, ...points.map((p) => ({ left: p.x - 6, right: p.x + 6, top: p.y - 6, bottom: p.y + 6 }))];
+    const placed = [];
+    for (const item of items) {
+        const tries = Beside.map(([dx, dy, anchor]) => ({ x: item.x + dx, y: item.y + dy, anchor }))
+            .map((p) => ({ ...p, box: box(p.x, p.y, p.anchor, item.text) }))
+            .filter((p) => p.box.left >= 0 && p.box.right <= W && p.box.top >= 0 && p.box.bottom <= H);
+        const free = tries.find((p) => !taken.some((b) => overlap(b, p.box))) ?? tries[0];
+        if (!free) continue;
+        taken.push(free.box);
+        placed.push({ ...item, x: free.x, y: free.y, anchor: free.anchor });
+    }
+    return placed;
+}
+
 export function polarSvg(polar, t) {
     const pts = polar.points;
     if (pts.length === 0) return '';
@@ -35,14 +64,15 @@ export function polarSvg(polar, t) {
     for (const v of ticks(d0, d1, 5)) out += `<text x="${W - R + 4}" y="${yd(v) + 4}" fill="#a33">${v}</text>`;
     out += `<text x="${(L + W - R) / 2}" y="${H - 4}" text-anchor="middle">${t.polarSpeed}</text>`;
     out += `<text x="4" y="14">${t.polarSink}</text><text x="${W - 4}" y="14" text-anchor="end" fill="#a33">${t.polarDihedral}</text>`;
+    const titles = [box(4, 14, 'start', t.polarSink), box(W - 4, 14, 'end', t.polarDihedral)];
     out += `<path d="${line(ys, 'sinkMs', -1)}" fill="none" stroke="#1d4f7a" stroke-width="2"/>`;
     out += `<path d="${line(yd, 'dihedralDeg', 1)}" fill="none" stroke="#a33" stroke-width="1.5" stroke-dasharray="5 3"/>`;
-    const mark = (i, colour, label) => {
-        if (i === null || i === undefined) return '';
-        const p = pts[i];
-        return `<circle cx="${x(p.speedKmh)}" cy="${ys(-p.sinkMs)}" r="5" fill="${colour}"/>` +
-            (label ? `<text x="${x(p.speedKmh) + 7}" y="${ys(-p.sinkMs) - 7}" fill="${colour}">${label}</text>` : '');
-    };
-    out += mark(polar.bestGlide, '#080', t.polarBest) + mark(polar.minSink, '#c60', t.polarMinSink) + mark(polar.current, '#000', '');
+    const at = (i) => ({ x: x(pts[i].speedKmh), y: ys(-pts[i].sinkMs) });
+    const marks = [[polar.bestGlide, '#080', t.polarBest], [polar.minSink, '#c60', t.polarMinSink], [polar.current, '#000', '']]
+        .filter(([i]) => i !== null && i !== undefined);
+    for (const [i, colour] of marks) out += `<circle cx="${at(i).x}" cy="${at(i).y}" r="5" fill="${colour}"/>`;
+    const labels = placeLabels(marks.filter(([, , text]) => text).map(([i, colour, text]) => ({ ...at(i), colour, text })),
+                               marks.map(([i]) => at(i)), titles);
+    for (const l of labels) out += `<text x="${l.x}" y="${l.y}" text-anchor="${l.anchor}" fill="${l.colour}">${l.text}</text>`;
     return out + '</svg>';
 }

@@ -33,8 +33,9 @@ struct Ballast {
 
 // The texts as typed: the measured CG and the lead's place in the tool windows' grammar (a decimal
 // comma taken), the mass in the program's own ("." as decimal point). The target is the CG of
-// the last computation in mm behind the wing root leading edge, none before any.
+// the last computation in mm behind the wing root leading edge, none before any. The message and the
+// warning in `language`.
 Ballast ComputeBallast(std::string_view measuredText, std::string_view placeText, std::string_view massText,
-                       std::optional<double> targetMm);
+                       std::optional<double> targetMm, words::Language language = words::Language::French);
 
 }  // namespace calc

@@ -11,6 +11,14 @@
 
 namespace calc {
 
+// The result fields' texts before any run: their control names and captions.
+inline std::array<std::string, 5> StartUpTexts(words::Language language = words::Language::French) {
+    using words::Id;
+    return {"LcZ", "-", std::string(words::Pattern(Id::CaptionDihedral, language)),
+            std::string(words::Pattern(Id::CaptionSpeed, language)),
+            std::string(words::Pattern(Id::CaptionGlideRatio, language))};
+}
+
 struct PlainControls final : RunControls {
     std::string gliderNameText = "?";
     std::string mass = "100";
@@ -22,7 +30,7 @@ struct PlainControls final : RunControls {
     model::ProfileRecord profile = model::BuiltInProfile();
 
     // Indexed by ResultText.
-    std::array<std::string, 5> texts = {"LcZ", "-", "Angle Vé", "Vitesse vraie", "Finesse"};
+    std::array<std::string, 5> texts = StartUpTexts();
     int gauge = 0;
     std::vector<std::string> report = {"MemoPlus"};
     // The controls that the first run enables and shows.

@@ -183,7 +183,7 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
     const bool templateToStdout = options.templatePath == StandardStream;
     try {
         window.emplace(loaded);
-        window->controls.textLanguage = options.language;
+        window->setLanguage(options.language);
         if (path == StandardStream) {
             files::OpenModel(model::ReadStreamBytes(std::cin, files::MaxModelBytes,
                                                     std::string(said::StandardInput.in(options.language))),

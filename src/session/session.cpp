@@ -12,9 +12,16 @@
 
 namespace session {
 
+namespace {
+
+words::Language otherThan(words::Language language) {
+    return language == words::Language::French ? words::Language::English : words::Language::French;
+}
+
+}  // namespace
+
 void BlankResultTexts(calc::PlainControls& controls) {
-    const calc::PlainControls startUp;
-    controls.texts = startUp.texts;
+    controls.texts = calc::StartUpTexts(controls.textLanguage);
     controls.gauge = calc::GaugeMin;
     controls.report.clear();
 }
@@ -47,6 +54,7 @@ Session::Session(catalogue::Loaded loaded) : catalogue(std::move(loaded.catalogu
 
 void Session::setProfile(const catalogue::Choice& choice) {
     profileComboText = choice.comboText;
+    profileChosen_ = true;
     controls.profile = choice.current;
     missingAirfoil = choice.missing;
 }
@@ -82,6 +90,7 @@ void Session::setLiftSliderPosition(int position) {
 bool Session::fitForTools() const { return computed && calc::ResultsFitForTools(wingPanels, results, values); }
 
 void Session::compute() {
+    runInOtherLanguage();
     computing_ = true;
     ++runs;
     calc::RunComputation(wingPanels, stabPanels, controls, results, values);
@@ -92,12 +101,51 @@ void Session::compute() {
 void Session::recompute() {
     compute();
     plan.BTraceClick(wingPanels, stabPanels, results, controls.distance);
+    drawnCg_ = {results.CgPct, results.CgMm};
     drawingShown = true;
     ++recomputes;
 }
 
+// The same run on a copy of the inputs as they stand before it: the texts only depend on the language
+// through their wording, so it writes what the run is about to write, in the other language, and
+// fails where it fails. A run takes microseconds.
+void Session::runInOtherLanguage() {
+    calc::PlainControls copy = controls;
+    copy.textLanguage = otherThan(controls.textLanguage);
+    copy.texts = std::move(other_.fields);
+    copy.report = std::move(other_.report);
+    calc::Results copyResults = results;
+    calc::RunValues copyValues;
+    try {
+        calc::RunComputation(wingPanels, stabPanels, copy, copyResults, copyValues);
+    } catch (const aero::Error&) {
+        // The run in the session's language fails at the same step and says so.
+    }
+    other_.fields = std::move(copy.texts);
+    other_.report = std::move(copy.report);
+}
+
+void Session::setLanguage(words::Language language) {
+    if (language == controls.textLanguage) return;
+    std::swap(controls.texts, other_.fields);
+    std::swap(controls.report, other_.report);
+    controls.textLanguage = language;
+    if (said_) message = said_->text(language);
+    if (!profileChosen_) profileComboText = words::Pattern(words::Id::CaptionChooseAirfoil, language);
+}
+
+std::string Session::cgLegend() const {
+    return drawnCg_ ? view::CgLegend(drawnCg_->first, drawnCg_->second, language()) : std::string();
+}
+
+std::string Session::neutralPointLegend() const {
+    return drawnCg_ ? std::string(words::Pattern(words::Id::PlanNeutralPointLegend, language())) : std::string();
+}
+
 void Session::blankResults() {
     BlankResultTexts(controls);
+    other_.fields = calc::StartUpTexts(otherThan(controls.textLanguage));
+    other_.report.clear();
     drawingShown = false;
     computed = false;
 }
@@ -108,8 +156,15 @@ void Session::clearModel() {
 }
 
 void Session::quiet() {
+    said_.reset();
     message.clear();
     messageIsError = false;
+}
+
+void Session::say(const aero::Error& said, bool isError) {
+    said_ = said;
+    message = said.text(language());
+    messageIsError = isError;
 }
 
 template <class F>
@@ -119,8 +174,7 @@ void Session::handle(F&& handler) {
         handler();
     } catch (const aero::Error& e) {
         computing_ = false;
-        message = e.what();
-        messageIsError = true;
+        say(e);
     }
 }
 
@@ -133,7 +187,7 @@ void Session::typeCell(files::Surface surface, int column, int row, const std::s
     grid.setCell(column, row, text);
     int completeness = 0;
     if (!model::IsNumber(grid.cell(column, row))) {
-        message = model::msg::IncorrectEntry;
+        say(aero::Error(words::Id::IncorrectEntry), false);
         grid.setCell(column, row, "");
     } else {
         completeness = model::RowCompleteness(grid, row);
@@ -205,6 +259,7 @@ void Session::chooseProfile(int index) {
     handle([this, index] {
         controls.profile = catalogue.profiles[index];
         profileComboText = controls.profile[model::ProfileRecord::Name];
+        profileChosen_ = true;
         missingAirfoil.reset();
         recompute();
     });
@@ -252,7 +307,8 @@ void Session::hideDetails() {
 void Session::showFile(std::optional<std::vector<std::string>> lines) {
     quiet();
     reportShown = drawingShown = true;
-    if (lines) controls.report = std::move(*lines);
+    // A file's lines read the same in every language.
+    if (lines) other_.report = controls.report = std::move(*lines);
 }
 
 void Session::newModel() {
@@ -299,6 +355,7 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
         // Not a model: what is on screen stays.
         message = std::move(attempt.message);
         messageIsError = true;
+        said_ = std::move(attempt.said_);
         return false;
     }
     *this = std::move(attempt);
@@ -307,24 +364,33 @@ bool Session::openModel(std::string_view bytes, std::string_view fileName) {
 
 std::optional<std::string> Session::saveModel() {
     std::optional<std::string> bytes;
-    handle([this, &bytes] { bytes = files::WriteModelFile(ModelTextsOf(wingGrid, stabGrid, controls)); });
+    handle([this, &bytes] { bytes = modelFileBytes(); });
     return bytes;
 }
+
+std::string Session::modelFileBytes() const { return files::WriteModelFile(ModelTextsOf(wingGrid, stabGrid, controls)); }
 
 // The tools -------------------------------------------------------------------------------------
 
 std::optional<calc::Polar> Session::polar() {
     quiet();
-    if (!fitForTools()) {
-        message = calc::msg::PolarNeedsComputation;
-        return std::nullopt;
-    }
-    return calc::ComputePolar(wingPanels, stabPanels, controls);
+    PolarOutcome outcome = shownPolar();
+    // Told in a box of its own, as a check is, not as an error.
+    if (!outcome.polar) say(aero::Error(words::Id::PolarNeedsComputation), false);
+    return std::move(outcome.polar);
+}
+
+Session::PolarOutcome Session::shownPolar() const {
+    if (!fitForTools()) return {std::nullopt, std::string(words::Pattern(words::Id::PolarNeedsComputation, language()))};
+    return {calc::ComputePolar(wingPanels, stabPanels, controls), {}};
 }
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {
-    return calc::ComputeBallast(measuredText, placeText, controls.mass,
-                                fitForTools() ? std::optional<double>(results.CgMm) : std::nullopt);
+    return calc::ComputeBallast(measuredText, placeText, controls.mass, targetCgMm(), language());
+}
+
+std::optional<double> Session::targetCgMm() const {
+    return fitForTools() ? std::optional<double>(results.CgMm) : std::nullopt;
 }
 
 calc::FlyingWingOutcome Session::flyingWing(std::string_view marginText, std::string_view liftText,
@@ -341,8 +407,7 @@ std::optional<catalogue::airfoil::Imported> Session::readAirfoil(std::string_vie
                                                                      std::string_view fileName) {
     std::optional<catalogue::airfoil::Imported> imported;
     handle([&] {
-        if (datBytes.size() > catalogue::airfoil::MaxFileBytes)
-            throw aero::Error(catalogue::airfoil::msg::TooLarge);
+        if (datBytes.size() > catalogue::airfoil::MaxFileBytes) throw aero::Error(words::Id::AirfoilTooLarge);
         imported = catalogue::airfoil::ImportAirfoil(datBytes, fileName);
     });
     return imported;
@@ -353,8 +418,8 @@ std::optional<std::string> Session::addAirfoil(const model::ProfileRecord& typed
     quiet();
     // As the window's import: a decimal comma in the values is stored as a point.
     const model::ProfileRecord entry = catalogue::airfoil::TypedEntry(typed);
-    if (const std::optional<std::string> refusal = catalogue::airfoil::EntryRefusal(catalogue, entry)) {
-        message = *refusal;
+    if (const std::optional<aero::Error> refusal = catalogue::airfoil::EntryRefusalError(catalogue, entry)) {
+        say(*refusal, false);
         return std::nullopt;
     }
     std::optional<std::string> bytes;

@@ -14,12 +14,16 @@
 // event goes on from there. A message that is no error (a refused cell) is one the window shows
 // before the event's changes: it blanks the cell once its box is closed.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "aero/error.h"
 
 #include "calc/ballast.h"
 #include "calc/flying_wing.h"
@@ -31,6 +35,7 @@
 #include "files/model_file.h"
 #include "model/panels.h"
 #include "view/plan.h"
+#include "words/words.h"
 
 namespace session {
 
@@ -39,7 +44,8 @@ inline constexpr int SafeCgPosition = files::OpenCgPosition;
 // The mass Nouveau puts in its field.
 inline constexpr std::string_view NewModelMass = "1000";
 
-// The start-up texts of the result fields, which a model no longer on screen gets back.
+// The start-up texts of the result fields, which a model no longer on screen gets back, in the
+// controls' text language.
 void BlankResultTexts(calc::PlainControls& controls);
 
 // What a save writes of these grids and inputs; the window compares it with the last file to tell
@@ -68,6 +74,17 @@ public:
 
     // Moves the lift slider as code does: a position that changes recomputes.
     void setLiftSliderPosition(int position);
+
+    // The language of every text the session makes: result fields, report, legends, messages and the
+    // tools' texts. French until told.
+    words::Language language() const { return controls.textLanguage; }
+    // Every text on show said again in `language`, word for word what the same events would have
+    // made in it (a run that failed part-way included); nothing runs again.
+    void setLanguage(words::Language language);
+    // The drawing's two legend lines as the last drawing wrote them, in the session's language;
+    // empty before the first drawing.
+    std::string cgLegend() const;
+    std::string neutralPointLegend() const;
 
     // True from the start of a computation run until it returns: still true after a run that threw,
     // which tells a computation error from an error in reading the file.
@@ -111,10 +128,22 @@ public:
     bool openModel(std::string_view bytes, std::string_view fileName);
     // Fichier › Enregistrer: the file's bytes, or nothing and the message.
     std::optional<std::string> saveModel();
+    // The same bytes without the event: throws the aero::Error that Enregistrer would report.
+    std::string modelFileBytes() const;
 
     // The tools, on the state as it stands; each gives its message when there is nothing to show.
+    // Outils › Polaire des vitesses, an event: its refusal is the event's message.
     std::optional<calc::Polar> polar();
+    // The polar an open polar tool shows after any event: no event of its own, so the last event's
+    // message stays and the refusal comes in the outcome.
+    struct PolarOutcome {
+        std::optional<calc::Polar> polar;
+        std::string message;
+    };
+    PolarOutcome shownPolar() const;
     calc::Ballast ballast(std::string_view measuredText, std::string_view placeText) const;
+    // The CG the ballast brings the glider to: the last computation's, none before one fit for tools.
+    std::optional<double> targetCgMm() const;
     calc::FlyingWingOutcome flyingWing(std::string_view marginText, std::string_view liftText, int rootIndex,
                                        int tipIndex) const;
     // Outils › Importer un profil…: the airfoil read from a ".dat" file's bytes, or nothing and the message.
@@ -136,7 +165,7 @@ public:
     calc::RunValues values;
     view::Plan plan;  // I_Plan and its legends
     catalogue::ProfileCatalogue catalogue;
-    std::string profileComboText = "Choix du Profil";  // CBProfils
+    std::string profileComboText{words::French(words::Id::CaptionChooseAirfoil)};  // CBProfils
     std::optional<std::string> missingAirfoil;         // the opened model's, when the catalogue lacks it
     bool vAngleEnabled = false;                        // E_AngleStab
     bool wingOkEnabled = false;                        // BFinA
@@ -161,12 +190,25 @@ private:
     void clearModel();
     void chooseProfile(int index);
     void quiet();
+    void say(const aero::Error& said, bool isError = true);
     template <class F>
     void handle(F&& handler);
     // False when the file could not be read as a model (an error outside a computation).
     template <class Read>
     bool openInPlace(Read&& read);
+    void runInOtherLanguage();
     bool computing_ = false;
+
+    // The result fields and the report as every run wrote them in the other language, so that a
+    // switch shows at once what those runs would have shown.
+    struct Texts {
+        std::array<std::string, 5> fields;
+        std::vector<std::string> report;
+    };
+    Texts other_{calc::StartUpTexts(words::Language::English), calc::PlainControls{}.report};
+    std::optional<aero::Error> said_;  // the last message, to say it again in another language
+    bool profileChosen_ = false;       // the airfoil list shows a name rather than its caption
+    std::optional<std::pair<double, double>> drawnCg_;  // CgPct and CgMm of the last drawing
 };
 
 }  // namespace session

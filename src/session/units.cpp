@@ -30,11 +30,22 @@ constexpr int MaxShownDecimals = 10;
 
 }  // namespace
 
-std::string FromDisplay(std::string_view shownText, Unit unit) {
+namespace {
+
+std::string converted(std::string_view shownText, std::optional<double> value, Unit unit) {
     const double factor = perUnit(unit);
-    const std::optional<double> value = model::StrictNumber(shownText);
     if (factor == 1 || !value) return std::string(shownText);
     return catalogue::airfoil::RoundedText(*value * factor, ModelDecimals);
+}
+
+}  // namespace
+
+std::string FromDisplay(std::string_view shownText, Unit unit) {
+    return converted(shownText, model::StrictNumber(shownText), unit);
+}
+
+std::string ToolFromDisplay(std::string_view shownText, Unit unit) {
+    return converted(shownText, model::ToolNumber(shownText), unit);
 }
 
 std::string ForDisplay(std::string_view modelText, Unit unit) {

@@ -25,5 +25,7 @@ std::string ForDisplay(std::string_view modelText, Unit unit);
 
 // What the user typed in `unit` as the model's text.
 std::string FromDisplay(std::string_view shownText, Unit unit);
+// The same for a tool's entry, which takes a decimal comma as the tool windows do.
+std::string ToolFromDisplay(std::string_view shownText, Unit unit);
 
 }  // namespace session

@@ -78,9 +78,9 @@ int PlanScaleFor(double WingSpan) {
         std::clamp<double>(scale, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::string CgLegend(double CgPct, double CgMm) {
-    return " ______ C.G. " + model::FormatGeneral(CgPct, 2) + "% ==> " + model::FormatGeneral(CgMm, 3) +
-           " mm __________";
+std::string CgLegend(double CgPct, double CgMm, words::Language language) {
+    return words::Fill(words::Pattern(words::Id::PlanCgLegend, language),
+                       {model::FormatGeneral(CgPct, 2), model::FormatGeneral(CgMm, 3)});
 }
 
 void Plan::fillImage(Colour colour) {

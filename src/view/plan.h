@@ -25,6 +25,7 @@
 #include "calc/values.h"
 #include "model/panels.h"
 #include "view/primitives.h"
+#include "words/words.h"
 
 namespace view {
 
@@ -87,9 +88,9 @@ private:
 };
 
 // The neutral-point legend, the same at every drawing.
-inline constexpr std::string_view FoyerLegend = "   _ __ _ __Foyer général _ __ _ __ _ __";
+inline constexpr std::string_view FoyerLegend = words::French(words::Id::PlanNeutralPointLegend);
 
-// The CG legend line for a drawing.
-std::string CgLegend(double CgPct, double CgMm);
+// The CG legend line for a drawing; the memos hold it in French, a front end may show it in its language.
+std::string CgLegend(double CgPct, double CgMm, words::Language language = words::Language::French);
 
 }  // namespace view

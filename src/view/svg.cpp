@@ -72,9 +72,11 @@ std::string element(const Ellipse& e) {
 
 }  // namespace
 
-std::string PlanSvg(const Picture& picture) {
-    const std::string w = std::to_string(ImageWidth);
-    const std::string h = std::to_string(ImageHeight);
+std::string PlanSvg(const Picture& picture) { return PictureSvg(picture, ImageWidth, ImageHeight); }
+
+std::string PictureSvg(const Picture& picture, int width, int height) {
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
            "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\">\n";

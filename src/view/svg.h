@@ -11,5 +11,7 @@ namespace view {
 // One element per primitive, in painting order, drawn with crisp edges. Lines run through the
 // centres of their pixels; dotted and dash-dot pens keep the screen's dash lengths.
 std::string PlanSvg(const Picture& picture);
+// The same for a picture of another size: the flying-wing tool's top view.
+std::string PictureSvg(const Picture& picture, int width, int height);
 
 }  // namespace view

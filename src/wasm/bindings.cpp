@@ -15,7 +15,9 @@
 #include "catalogue/airfoil_entry.h"
 #include "catalogue/catalogue.h"
 #include "cli/json.h"
+#include "model/format.h"
 #include "session/session.h"
+#include "session/tool_texts.h"
 #include "session/units.h"
 #include "view/flying_wing_view.h"
 #include "view/svg.h"
@@ -39,9 +41,29 @@ val textArray(const Container& texts) {
 
 files::Surface surfaceOf(int surface) { return surface == 0 ? files::Surface::Wing : files::Surface::Stab; }
 
+session::Unit unitOf(int unit) {
+    return unit >= 0 && unit <= 3 ? static_cast<session::Unit>(unit) : session::Unit::Millimetre;
+}
+
+val linesArray(const std::vector<session::ToolLine>& lines) {
+    val out = val::array();
+    for (const session::ToolLine& line : lines) {
+        val item = val::object();
+        item.set("label", line.label);
+        item.set("value", line.value);
+        out.call<void>("push", item);
+    }
+    return out;
+}
+
 class WebSession {
 public:
     explicit WebSession(const std::string& catalogueBytes) : s_(catalogue::ParseCatalogue(catalogueBytes)) {}
+
+    // "fr" or "en": every text the module hands out from then on, and those on show, in it.
+    void setLanguage(const std::string& code) {
+        if (const std::optional<words::Language> language = words::LanguageFromCode(code)) s_.setLanguage(*language);
+    }
 
     void typeCell(int surface, int column, int row, const std::string& text) {
         s_.typeCell(surfaceOf(surface), column, row, text);
@@ -64,6 +86,15 @@ public:
     val saveModel() {
         const std::optional<std::string> bytes = s_.saveModel();
         return bytes ? bytesArray(*bytes) : val::null();
+    }
+
+    // What the page keeps between visits: the same bytes, the last event's message left alone.
+    val keptBytes() const {
+        try {
+            return bytesArray(s_.modelFileBytes());
+        } catch (const aero::Error&) {
+            return val::null();
+        }
     }
 
     // Everything the page shows of the main window, as one JSON text.
@@ -107,7 +138,7 @@ public:
                ",\"message\":" + JsonString(s_.message) + ",\"messageIsError\":" + flag(s_.messageIsError) + "}";
     }
 
-    // The planform as the window draws it, and its two legends' last lines.
+    // The planform as the window draws it, and its two legends' last lines in the session's language.
     // `changed` false when the picture is the one last handed out, which the page then keeps.
     val drawing() {
         val out = val::object();
@@ -118,10 +149,8 @@ public:
         }
         out.set("changed", changed);
         out.set("svg", changed ? drawnSvg_ : std::string());
-        const auto& cg = s_.plan.MemoLegende();
-        const auto& np = s_.plan.MemoLegendeFoyer();
-        out.set("cgLegend", cg.empty() ? std::string() : cg.back());
-        out.set("foyerLegend", np.empty() ? std::string() : np.back());
+        out.set("cgLegend", s_.cgLegend());
+        out.set("foyerLegend", s_.neutralPointLegend());
         return out;
     }
 
@@ -141,10 +170,13 @@ public:
         return out;
     }
 
-    val polar() {
-        const std::optional<calc::Polar> polar = s_.polar();
-        if (!polar) return val::null();
+    // The polar, or its refusal in `message`.
+    val polar() const {
+        const session::Session::PolarOutcome outcome = s_.shownPolar();
         val out = val::object();
+        out.set("message", outcome.message);
+        if (!outcome.polar) return out;
+        const calc::Polar* polar = &*outcome.polar;
         val points = val::array();
         for (const calc::PolarPoint& p : polar->points) {
             val point = val::object();
@@ -158,7 +190,9 @@ public:
         }
         out.set("points", points);
         out.set("skipped", polar->skipped);
-        out.set("skipReasons", textArray(polar->skipReasons));
+        std::vector<std::string> reasons;
+        for (const aero::Error& e : polar->skipErrors) reasons.push_back(e.text(s_.language()));
+        out.set("skipReasons", textArray(reasons));
         const auto index = [](const std::optional<std::size_t>& i) { return i ? val(static_cast<int>(*i)) : val::null(); };
         out.set("current", index(polar->current));
         out.set("bestGlide", index(polar->bestGlide));
@@ -166,70 +200,47 @@ public:
         return out;
     }
 
-    val ballast(const std::string& measured, const std::string& place) const {
-        const calc::Ballast b = s_.ballast(measured, place);
+    // The tools take lengths and masses in the units shown; their texts come in those units.
+    val ballast(const std::string& measured, const std::string& place, int lengthUnit, int massUnit) const {
+        const session::ShownUnits units{unitOf(lengthUnit), unitOf(massUnit)};
+        const calc::Ballast b = s_.ballast(session::ToolFromDisplay(measured, units.length),
+                                           session::ToolFromDisplay(place, units.length));
         val out = val::object();
         out.set("grams", b.grams ? val(*b.grams) : val::null());
         out.set("totalMass", b.totalMass ? val(*b.totalMass) : val::null());
-        out.set("message", b.message);
+        out.set("lines", linesArray(session::BallastInputLines(
+                             s_.controls.mass, s_.targetCgMm(), s_.language(), units)));
+        out.set("result", session::BallastResultText(b, s_.language(), units));
+        out.set("warning", b.warning);
         return out;
     }
 
-    val flyingWing(const std::string& margin, const std::string& lift, int root, int tip) const {
+    val flyingWing(const std::string& margin, const std::string& lift, int root, int tip, int lengthUnit) const {
         const calc::FlyingWingOutcome outcome = s_.flyingWing(margin, lift, root, tip);
         const std::optional<calc::FlyingWingShape> shape =
             outcome.result ? std::optional(outcome.result->shape) : calc::ComputeFlyingWingShape(s_.wingPanels);
         val out = val::object();
-        out.set("message", outcome.message);
-        if (shape) {
-            val sh = val::object();
-            sh.set("span", shape->span);
-            sh.set("area", shape->area);
-            sh.set("aspectRatio", shape->aspectRatio);
-            sh.set("taper", shape->taper);
-            sh.set("sweepDeg", shape->sweepDeg);
-            sh.set("mac", shape->mac);
-            sh.set("macLeMm", shape->macLeMm);
-            sh.set("macYMm", shape->macYMm);
-            sh.set("neutralPointMm", shape->neutralPointMm);
-            out.set("shape", sh);
-        }
-        if (const auto& w = outcome.result) {
-            val r = val::object();
-            r.set("cgMm", w->cgMm);
-            r.set("cgPct", w->cgPct);
-            r.set("k1", w->k1);
-            r.set("k2", w->k2);
-            // A straight wing (the plank) has no washout: its airfoils must give requiredCm0.
-            r.set("swept", w->swept);
-            r.set("twistDeg", w->swept ? val(w->twistDeg) : val::null());
-            r.set("washoutDeg", w->swept ? val(w->washoutDeg) : val::null());
-            r.set("requiredCm0", w->requiredCm0);
-            r.set("airfoilCm0", w->airfoilCm0);
-            r.set("airfoilTrims", w->airfoilTrims());
-            r.set("trimText", std::string(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
-                                                            : calc::msg::FlyingWingAirfoilCannotTrim));
-            out.set("result", r);
-        }
-        out.set("svg", view::PlanSvg(view::FlyingWingPicture(
-                           s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt)));
+        out.set("message", outcome.messageIn(s_.language()));
+        out.set("lines", linesArray(session::FlyingWingLines(outcome, shape, s_.language(), {unitOf(lengthUnit)})));
+        const view::Picture picture = view::FlyingWingPicture(
+            s_.wingPanels, shape, outcome.result ? std::optional(outcome.result->cgMm) : std::nullopt);
+        out.set("svg", view::PictureSvg(picture, view::FlyingWingWidth, view::FlyingWingHeight));
         return out;
     }
 
-    val readAirfoil(const std::string& datBytes) {
-        const auto imported = s_.readAirfoil(datBytes);
+    // A file that names no airfoil takes its file's name.
+    val readAirfoil(const std::string& datBytes, const std::string& fileName) {
+        const auto imported = s_.readAirfoil(datBytes, fileName);
         if (!imported) return val::null();
         namespace airfoil = catalogue::airfoil;
         const model::ProfileRecord proposal = session::ProposedAirfoilEntry(*imported);
         val out = val::object();
         out.set("name", proposal[model::ProfileRecord::Name]);
-        out.set("format", imported->format == airfoil::Format::Selig ? "Selig" : "Lednicer");
-        out.set("alpha0Deg", imported->values.alpha0Deg);
-        out.set("cm0", imported->values.cm0);
-        out.set("thickness", imported->values.thickness);
-        out.set("thicknessX", imported->values.thicknessX);
-        out.set("camber", imported->values.camber);
-        out.set("camberX", imported->values.camberX);
+        // What the import window shows of the airfoil, then what the user should know of it.
+        out.set("lines", linesArray(session::ImportedAirfoilLines(imported->values, s_.language())));
+        std::vector<std::string> notes = {airfoil::ChordMessage(imported->values).text(s_.language())};
+        for (const words::Message& remark : imported->remarkMessages) notes.push_back(remark.text(s_.language()));
+        out.set("notes", textArray(notes));
         out.set("alpha0Text", proposal[model::ProfileRecord::Alpha0]);
         out.set("cm0Text", proposal[model::ProfileRecord::Cm0]);
         return out;
@@ -247,9 +258,19 @@ private:
     std::string drawnSvg_;
 };
 
+// A number as every field of the program shows it: `digits` significant digits, "." as the point.
+std::string formatNumber(double value, int digits) { return model::FormatGeneral(value, digits); }
+
 std::string forDisplay(const std::string& text, int unit) {
     return session::ForDisplay(text, static_cast<session::Unit>(unit));
 }
+// The page's language for the browser's first language, a tag such as "fr-CA" or "en".
+std::string languageFor(const std::string& tag) {
+    std::string language = tag.substr(0, tag.find('-'));
+    for (char& c : language) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return words::LanguageFromLocale(language) == words::Language::French ? "fr" : "en";
+}
+
 std::string fromDisplay(const std::string& text, int unit) {
     return session::FromDisplay(text, static_cast<session::Unit>(unit));
 }
@@ -259,6 +280,7 @@ std::string fromDisplay(const std::string& text, int unit) {
 EMSCRIPTEN_BINDINGS(tarvik) {
     emscripten::class_<WebSession>("Session")
         .constructor<const std::string&>()
+        .function("setLanguage", &WebSession::setLanguage)
         .function("typeCell", &WebSession::typeCell)
         .function("pressOk", &WebSession::pressOk)
         .function("typeGliderName", &WebSession::typeGliderName)
@@ -273,6 +295,7 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("newModel", &WebSession::newModel)
         .function("openModel", &WebSession::openModel)
         .function("saveModel", &WebSession::saveModel)
+        .function("keptBytes", &WebSession::keptBytes)
         .function("state", &WebSession::state)
         .function("drawing", &WebSession::drawing)
         .function("values", &WebSession::values)
@@ -281,6 +304,8 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("flyingWing", &WebSession::flyingWing)
         .function("readAirfoil", &WebSession::readAirfoil)
         .function("addAirfoil", &WebSession::addAirfoil);
+    emscripten::function("formatNumber", &formatNumber);
+    emscripten::function("languageFor", &languageFor);
     emscripten::function("forDisplay", &forDisplay);
     emscripten::function("fromDisplay", &fromDisplay);
 }

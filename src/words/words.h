@@ -134,6 +134,28 @@ enum class Id {
     AirfoilNameFromFile,
     AirfoilUpperShort,
     AirfoilLowerShort,
+    // What the web page shows beside the window's messages: the drawing's legends, the result fields'
+    // and the airfoil list's start-up captions.
+    PlanCgLegend,
+    PlanNeutralPointLegend,
+    CaptionDihedral,
+    CaptionSpeed,
+    CaptionGlideRatio,
+    CaptionChooseAirfoil,
+    // The ballast, flying-wing and airfoil import tools' result lines, labels and values.
+    ToolBallastResult,
+    ToolGliderMass,
+    ToolTargetCg,
+    ToolBehindLeadingEdge,
+    ToolK1K2,
+    ToolMacValue,
+    ToolNeutralPointValue,
+    ToolCgValue,
+    ToolWashoutValue,
+    ToolRequiredCm0Value,
+    ToolCamber,
+    ToolThickness,
+    ToolPercentOfChord,
     Count
 };
 
@@ -364,6 +386,25 @@ inline constexpr Wording Table[] = {
      "en dépendent davantage",
      "The lower surface ends %s % of the chord before the upper one: the trailing edge is ill-defined, alpha0 "
      "and Cm0 depend on it more"},
+    {Id::PlanCgLegend, " ______ C.G. %s% ==> %s mm __________", " ______ CG %s% ==> %s mm __________"},
+    {Id::PlanNeutralPointLegend, "   _ __ _ __Foyer général _ __ _ __ _ __", "   _ __ _ __Neutral point _ __ _ __ _ __"},
+    {Id::CaptionDihedral, "Angle Vé", "Decalage"},
+    {Id::CaptionSpeed, "Vitesse vraie", "True airspeed"},
+    {Id::CaptionGlideRatio, "Finesse", "Glide ratio"},
+    {Id::CaptionChooseAirfoil, "Choix du Profil", "Choose an airfoil"},
+    {Id::ToolBallastResult, "Lest : %s   Masse totale : %s", "Ballast: %s   Total mass: %s"},
+    {Id::ToolGliderMass, "Masse du planeur :", "Glider mass:"},
+    {Id::ToolTargetCg, "C.G. visé :", "Target CG:"},
+    {Id::ToolBehindLeadingEdge, "%s derrière le B.A.", "%s behind the leading edge"},
+    {Id::ToolK1K2, "K1 / K2 :", "K1 / K2:"},
+    {Id::ToolMacValue, "%s, B.A. à %s, à %s de l'axe", "%s, leading edge at %s, %s from the centre line"},
+    {Id::ToolNeutralPointValue, "%s derrière le B.A. (25 % de la CMA)", "%s behind the leading edge (25 % of the MAC)"},
+    {Id::ToolCgValue, "%s derrière le B.A. (%s % de la CMA)", "%s behind the leading edge (%s % of the MAC)"},
+    {Id::ToolWashoutValue, "%s ° (B.A. du saumon vers le bas)", "%s ° (tip leading edge down)"},
+    {Id::ToolRequiredCm0Value, "%s (profils : %s) : %s", "%s (airfoils: %s): %s"},
+    {Id::ToolCamber, "Cambrure :", "Camber:"},
+    {Id::ToolThickness, "Épaisseur :", "Thickness:"},
+    {Id::ToolPercentOfChord, "%s % à %s % de la corde", "%s % at %s % of the chord"},
 };
 
 constexpr bool InIdOrder() {

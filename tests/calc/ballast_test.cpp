@@ -54,4 +54,36 @@ TEST(Ballast, GramsAndTotalMassOrTheReasonWhyNot) {
     }
 }
 
+// The tool window shows its refusals in the program's language: the same reasons, worded in English.
+TEST(Ballast, RefusalsAndWarningInEnglish) {
+    struct Case {
+        const char* name;
+        const char* measured;
+        const char* place;
+        std::optional<double> target;
+        std::string message;
+        std::string warning = {};
+    };
+    const Case cases[] = {
+        {"wrong side", "100", "300", 90.0,
+         "47.6 g of ballast would have to come off at that place, and ballast cannot come off: place the "
+         "ballast on the other side of the target CG"},
+        {"not computed", "100", "-200", std::nullopt, "No target CG yet: first confirm a wing (OK button)"},
+        {"empty place", "100", "", 90.0,
+         "Enter the place of the ballast, in mm behind the leading edge (negative in front, in the nose for "
+         "example)"},
+        {"overflow", "1e308", "-1e-300", 1e-300, "Floating-point overflow"},
+        {"heavier than the glider", "100", "89", 90.0, "",
+         "This ballast weighs more than the glider itself: place it further from the target CG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* mass = std::string_view(c.name) == "overflow" ? "1e308" : "1000";
+        const calc::Ballast b = calc::ComputeBallast(c.measured, c.place, mass, c.target, words::Language::English);
+        EXPECT_EQ(b.message, c.message);
+        EXPECT_EQ(b.warning, c.warning);
+        EXPECT_EQ(b.grams.has_value(), c.message.empty());
+    }
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "examples.h"
 #include "model/grid_entry.h"
 #include "session/units.h"
 
@@ -14,12 +16,9 @@ namespace {
 
 using files::Surface;
 
-constexpr std::string_view Catalogue = "E205;-3;-0.07;1.2;\r\nS3021;-3;-0.07;1.2;\r\n";
-constexpr std::string_view Exemple =
-    "Exemple\r\nPassePartout\r\n1000\r\n600;220;200;10;\r\n400;200;140;40;\r\nStab\r\n180\r\n900\r\n"
-    "300;120;90;20;\r\n";
-
-session::Session fresh() { return session::Session(catalogue::ParseCatalogue(Catalogue)); }
+using session_examples::Catalogue;
+using session_examples::Exemple;
+using session_examples::fresh;
 
 void typeRow(session::Session& s, Surface surface, int row, const std::array<std::string, 4>& cells) {
     for (int c = 1; c <= 4; ++c) s.typeCell(surface, c, row, cells[c - 1]);
@@ -99,6 +98,41 @@ TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     EXPECT_FALSE(s.computed);
     EXPECT_EQ(s.polar(), std::nullopt);
     EXPECT_EQ(s.message, calc::msg::PolarNeedsComputation);
+    // The polar an open tool shows says its refusal in the tool, and the event's message stays.
+    s.typeMass("x");
+    const session::Session::PolarOutcome shown = s.shownPolar();
+    EXPECT_EQ(shown.polar, std::nullopt);
+    EXPECT_EQ(shown.message, calc::msg::PolarNeedsComputation);
+    EXPECT_EQ(s.message, "'x' n'est pas une valeur en virgule flottante correcte");
+}
+
+// The page shows the last event's message until the next event, whatever that event is.
+TEST(Session, EveryEventStartsWithoutTheLastMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(session::Session&)> event;
+    };
+    const Case cases[] = {
+        {"a name typed", [](session::Session& s) { s.typeGliderName("Autre"); }},
+        {"a disabled V angle", [](session::Session& s) { s.typeVAngle("100"); }},
+        {"the checked tail type", [](session::Session& s) { s.clickTailType(calc::TailType::Cross); }},
+        {"an airfoil picked", [](session::Session& s) { s.pickProfile(1); }},
+        {"CG slider", [](session::Session& s) { s.moveCgSlider(5); }},
+        {"lift slider", [](session::Session& s) { s.moveLiftSlider(50); }},
+        {"1er Vol", [](session::Session& s) { s.firstFlight(); }},
+        {"a disabled OK", [](session::Session& s) { s.pressOk(Surface::Stab); }},
+        {"a cell", [](session::Session& s) { s.typeCell(Surface::Wing, 1, 5, "10"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session::Session s = fresh();
+        s.openModel(Exemple, "Exemple.ail");
+        ASSERT_EQ(s.controls.tail, calc::TailType::Cross);
+        s.typeCell(Surface::Wing, 3, 1, "2OO");
+        ASSERT_FALSE(s.message.empty());
+        c.event(s);
+        EXPECT_EQ(s.message, "");
+    }
 }
 
 TEST(Session, KeysWhoseReleaseIsNotCheckedLeaveTheCellAndOkAsTheyAre) {
@@ -235,6 +269,11 @@ TEST(Units, WhatIsShownComesBackAsTheSameModelValue) {
     EXPECT_EQ(session::FromDisplay("8", Unit::Inch), "203.2");
     EXPECT_EQ(session::FromDisplay("10", Unit::Ounce), "283.5");
     EXPECT_EQ(session::FromDisplay("1,5", Unit::Inch), "1,5");  // left for the model's own message
+    // A tool takes the comma, in inches as in millimetres.
+    EXPECT_EQ(session::ToolFromDisplay("1,5", Unit::Inch), "38.1");
+    EXPECT_EQ(session::ToolFromDisplay("-2", Unit::Inch), "-50.8");
+    EXPECT_EQ(session::ToolFromDisplay("1,5", Unit::Millimetre), "1,5");
+    EXPECT_EQ(session::ToolFromDisplay("1,5,2", Unit::Inch), "1,5,2");
 }
 
 }  // namespace

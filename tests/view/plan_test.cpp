@@ -254,6 +254,9 @@ TEST(PlanLegends, CgLegendLine) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(view::CgLegend(c.cgPct, c.cgMm), c.line);
     }
+    // The same numbers in English, only the abbreviation changed.
+    EXPECT_EQ(view::CgLegend(25.3, 85.3, words::Language::English), " ______ CG 25% ==> 85.3 mm __________");
+    EXPECT_EQ(view::CgLegend(-8.46, 0, words::Language::English), " ______ CG -8.5% ==> 0 mm __________");
 }
 
 TEST(PlanLegends, EachDrawingAddsTwoLinesAndNothingClearsThem) {

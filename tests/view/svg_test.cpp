@@ -14,6 +14,14 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The flying-wing tool's top view is drawn on a picture of its own size, which the document keeps.
+TEST(PlanSvg, APictureOfAnotherSizeKeepsItsSize) {
+    const view::Picture picture = {view::FillRect{{0, 0, 360, 240}, view::White}};
+    const std::string svg = view::PictureSvg(picture, 360, 240);
+    EXPECT_NE(svg.find("width=\"360\" height=\"240\" viewBox=\"0 0 360 240\""), std::string::npos) << svg;
+    EXPECT_EQ(view::PlanSvg(picture), view::PictureSvg(picture, view::ImageWidth, view::ImageHeight));
+}
+
 TEST(PlanSvg, EveryPrimitiveBecomesOneElement) {
     model::PanelTable wing;
     wing(0, 0) = 2;

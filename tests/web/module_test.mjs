@@ -1,6 +1,6 @@
 // The WebAssembly module against tarvik-report --json, the native build of the same core: every
 // example model and 1,000 random ones, opened as Fichier › Ouvrir does, must give the same values,
-// field texts, gauge, sliders and report lines, or the same message.
+// field texts, gauge, sliders and report lines, or the same message, in French and in English.
 //
 //   TARVIK_WEB_MODULE=build/web TARVIK_REPORT=build/release/src/cli/tarvik-report node --test tests/web/
 import assert from 'node:assert/strict';
@@ -10,8 +10,10 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 import { loadModule } from './load_module.mjs';
+import { generator } from './random.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const moduleFolder = path.resolve(root, process.env.TARVIK_WEB_MODULE ?? 'build/web');
@@ -19,18 +21,6 @@ const report = path.resolve(root, process.env.TARVIK_REPORT ?? 'build/release/sr
 const cataloguePath = path.join(root, 'examples/Profils.cmo');
 const catalogue = fs.readFileSync(cataloguePath);
 const tarvik = await loadModule(moduleFolder);
-
-// A small seeded generator (mulberry32), so a failure names a model that comes back.
-function generator(seed) {
-    let a = seed >>> 0;
-    return () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = a;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-}
 
 const profileNames = catalogue.toString('latin1').split(/\r\n/).filter(Boolean).map((l) => l.split(';')[0]);
 
@@ -65,10 +55,13 @@ function randomModel(random) {
     return Buffer.from(lines.join('\r\n') + '\r\n', 'latin1');
 }
 
-function reportLines(files) {
+const languages = ['fr', 'en'];
+
+function reportLines(files, language) {
     let out;
     try {
-        out = execFileSync(report, ['--json', '--catalogue', cataloguePath, ...files], { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore'] });
+        out = execFileSync(report, ['--json', '--lang', language, '--catalogue', cataloguePath, ...files],
+                           { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore'] });
     } catch (e) {
         out = e.stdout;  // a model that fails makes the exit code non-zero; its line is there
     }
@@ -77,9 +70,10 @@ function reportLines(files) {
 
 const inexact = { count: 0, worst: 0 };
 
-function compare(expected, bytes) {
+function compare(expected, bytes, language) {
     const session = new tarvik.Session(catalogue);
     try {
+        session.setLanguage(language);
         session.openModel(bytes, expected.file);
         const state = JSON.parse(session.state());
         if (expected.error !== undefined) {
@@ -126,12 +120,14 @@ test('every example model gives what tarvik-report gives', () => {
     const folder = path.join(root, 'examples/Voilures');
     const files = fs.readdirSync(folder).filter((f) => f.endsWith('.ail')).map((f) => path.join(folder, f));
     assert.ok(files.length >= 3);
-    const expected = reportLines(files);
-    assert.equal(expected.length, files.length);
-    expected.forEach((line, i) => {
-        assert.equal(line.error, undefined, `${files[i]} opens`);
-        compare(line, fs.readFileSync(files[i]));
-    });
+    for (const language of languages) {
+        const expected = reportLines(files, language);
+        assert.equal(expected.length, files.length);
+        expected.forEach((line, i) => {
+            assert.equal(line.error, undefined, `${files[i]} opens`);
+            compare(line, fs.readFileSync(files[i]), language);
+        });
+    }
 });
 
 test('1,000 random models give what tarvik-report gives', () => {
@@ -144,17 +140,20 @@ test('1,000 random models give what tarvik-report gives', () => {
             fs.writeFileSync(file, randomModel(random));
             files.push(file);
         }
-        const expected = reportLines(files);
-        assert.equal(expected.length, files.length);
-        let failed = 0;
-        expected.forEach((line, i) => {
-            if (line.error !== undefined) failed++;
-            compare(line, fs.readFileSync(files[i]));
-        });
-        // Both kinds are met: models that open and models refused or failing.
-        assert.ok(failed > 20 && failed < 900, `${failed} of 1000 fail`);
-        console.log(`# ${1000 - failed} models computed, ${failed} refused or failing alike; ` +
-                    `${inexact.count} values off in the last bits, at most ${inexact.worst.toFixed(1)} units`);
+        for (const language of languages) {
+            const expected = reportLines(files, language);
+            assert.equal(expected.length, files.length);
+            Object.assign(inexact, { count: 0, worst: 0 });
+            let failed = 0;
+            expected.forEach((line, i) => {
+                if (line.error !== undefined) failed++;
+                compare(line, fs.readFileSync(files[i]), language);
+            });
+            // Both kinds are met: models that open and models refused or failing.
+            assert.ok(failed > 20 && failed < 900, `${failed} of 1000 fail`);
+            console.log(`# ${language}: ${1000 - failed} models computed, ${failed} refused or failing alike; ` +
+                        `${inexact.count} values off in the last bits, at most ${inexact.worst.toFixed(1)} units`);
+        }
     } finally {
         fs.rmSync(dir, { recursive: true, force: true });
     }
@@ -192,4 +191,12 @@ test('inches and ounces shown come back as the same millimetres and grams', () =
     }
     assert.equal(tarvik.fromDisplay('8', inch), '203.2');
     assert.equal(tarvik.fromDisplay('10', ounce), '283.5');
+});
+
+test('the module and its glue weigh at most 400 KB compressed, as a phone downloads them once', () => {
+    const gzipped = ['tarvik.wasm', 'tarvik.js']
+        .map((f) => zlib.gzipSync(fs.readFileSync(path.join(moduleFolder, f)), { level: 9 }).length);
+    const total = gzipped.reduce((a, b) => a + b, 0);
+    console.log(`# module ${gzipped[0]} + glue ${gzipped[1]} = ${total} bytes gzipped`);
+    assert.ok(total <= 400 * 1000, `${total} bytes`);
 });
