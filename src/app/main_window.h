@@ -25,6 +25,7 @@
 #include "app/language.h"
 #include "app/translated.h"
 #include "calc/plain_controls.h"
+#include "calc/polar.h"
 #include "files/model_file.h"
 #include "model/panels.h"
 #include "session/session.h"
@@ -253,6 +254,7 @@ private:
     };
     std::optional<PolarInputs> polarPending_;
     QTimer* polarTimer_ = nullptr;
+    calc::PolarCache polarCache_;  // a lift-slider step runs one position, not the whole sweep
     BallastDialog* ballast_ = nullptr;
     FlyingWingWindow* flyingWing_ = nullptr;
 };

@@ -191,7 +191,7 @@ void MainWindow::refreshPolar() {
     if (!polarPending_ || !polar_->widget()->isVisible()) return polarPending_.reset();
     if (polar_->widget()->isMinimized()) return;  // kept for its restore
     const PolarInputs inputs = *std::exchange(polarPending_, std::nullopt);
-    calc::Polar polar = calc::ComputePolar(inputs.wing, inputs.stab, inputs.controls);
+    calc::Polar polar = polarCache_.compute(inputs.wing, inputs.stab, inputs.controls);
     sayReasons(polar);
     polar_->showPolar(polar);
 }

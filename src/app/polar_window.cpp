@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -24,14 +26,6 @@ QString markLine(const QString& name, const calc::PolarPoint& p) {
     return PolarWindow::tr("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")
         .arg(name, number(p.glideRatio, 3), number(p.speedKmh, 3), number(p.sinkMs, 2),
              number(p.dihedralDeg, 2));
-}
-
-QScatterSeries* mark(QChart* chart, const QColor& colour, qreal size) {
-    auto* series = new QScatterSeries;
-    series->setColor(colour);
-    series->setMarkerSize(size);
-    chart->addSeries(series);
-    return series;
 }
 
 void attach(QChart* chart, QValueAxis* x, QValueAxis* y) {
@@ -97,7 +91,87 @@ QSize chartMinimum(QChart* chart) {
     return {width, height};
 }
 
+// Where a chart's marks are drawn: over its curves, under its legend, cut at the plot's edges as
+// the chart cuts its own series.
+QGraphicsRectItem* plotOf(QChart* chart) {
+    auto* plot = new QGraphicsRectItem(chart);
+    plot->setPen(Qt::NoPen);
+    plot->setFlags(QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents);
+    plot->setZValue(chart->legend()->zValue() - 0.5);
+    return plot;
+}
+
+void fitPlot(QGraphicsRectItem* plot, const QRectF& area) {
+    plot->setPos(area.topLeft());
+    plot->setRect(0, 0, area.width(), area.height());
+}
+
 }  // namespace
+
+// Where the marks' texts stand, as high as their lines. A label in the window's layout has the
+// window laid out again at each new text, its three lines measured anew; here a new text of as many
+// lines only repaints.
+class LinesBox final : public QWidget {
+public:
+    LinesBox(QLabel* label, QWidget* parent) : QWidget(parent), label_(label) {
+        label->setParent(this);
+        fit();
+    }
+    void setText(const QString& text) {
+        const QString& was = label_->text();
+        const bool sameLines =
+            text.count(QLatin1Char('\n')) == was.count(QLatin1Char('\n')) && text.isEmpty() == was.isEmpty();
+        label_->setText(text);
+        if (!sameLines) fit();
+    }
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return least_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    // The label's own wishes, which the layout took before.
+    void fit() {
+        hint_ = label_->sizeHint();
+        least_ = label_->minimumSizeHint();
+        updateGeometry();
+    }
+    QLabel* label_;
+    QSize hint_, least_;
+};
+
+PolarMark::PolarMark(QChart* chart, QGraphicsRectItem* plot, const QColor& colour)
+    : chart_(chart), series_(new QScatterSeries) {
+    series_->setColor(colour);
+    series_->setMarkerSize(11);
+    chart->addSeries(series_);
+    // The chart's theme has given the series its pen and brush.
+    item_ = new QGraphicsEllipseItem(0, 0, series_->markerSize(), series_->markerSize(), plot);
+    item_->setPen(series_->pen());
+    item_->setBrush(series_->brush());
+    item_->hide();
+}
+
+void PolarMark::setName(const QString& name) { series_->setName(name); }
+
+void PolarMark::show(const std::optional<QPointF>& value) {
+    value_ = value;
+    place();
+}
+
+void PolarMark::place() {
+    item_->setVisible(value_.has_value());
+    if (!value_) return;
+    // Centred as Qt Charts centres its markers: on their bounds, the pen's width included.
+    const QPointF at = chart_->mapToPosition(*value_, series_) - chart_->plotArea().topLeft();
+    const QRectF bounds = item_->boundingRect();
+    item_->setPos(at.x() - bounds.width() / 2, at.y() - bounds.height() / 2);
+}
 
 QString PolarMarksText(const calc::Polar& polar) {
     QStringList lines;
@@ -129,9 +203,13 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     sinkChart_->setTheme(theme);
     sink_ = new QLineSeries;
     sinkChart_->addSeries(sink_);
-    current_ = mark(sinkChart_, markColour(Qt::blue), 11);
-    bestGlide_ = mark(sinkChart_, markColour(Qt::darkGreen), 11);
-    minSink_ = mark(sinkChart_, QColor(230, 120, 0), 11);
+    QGraphicsRectItem* sinkPlot = plotOf(sinkChart_);
+    // In this order, the later on top, as the chart stacks its series.
+    current_ =
+        std::make_unique<PolarMark>(sinkChart_, sinkPlot, markColour(Qt::blue));
+    bestGlide_ = std::make_unique<PolarMark>(sinkChart_, sinkPlot, markColour(Qt::darkGreen));
+    minSink_ =
+        std::make_unique<PolarMark>(sinkChart_, sinkPlot, QColor(230, 120, 0));
     auto* sinkAxis = new QValueAxis;
     sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
     attach(sinkChart_, new QValueAxis, sinkAxis);
@@ -140,8 +218,17 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     dihedralChart_->setTheme(theme);
     dihedral_ = new QLineSeries;
     dihedralChart_->addSeries(dihedral_);
-    currentDihedral_ = mark(dihedralChart_, markColour(Qt::blue), 11);
+    QGraphicsRectItem* dihedralPlot = plotOf(dihedralChart_);
+    currentDihedral_ = std::make_unique<PolarMark>(dihedralChart_, dihedralPlot, markColour(Qt::blue));
     attach(dihedralChart_, new QValueAxis, new QValueAxis);
+    connect(sinkChart_, &QChart::plotAreaChanged, this, [this, sinkPlot](const QRectF& area) {
+        fitPlot(sinkPlot, area);
+        for (PolarMark* mark : {current_.get(), bestGlide_.get(), minSink_.get()}) mark->place();
+    });
+    connect(dihedralChart_, &QChart::plotAreaChanged, this, [this, dihedralPlot](const QRectF& area) {
+        fitPlot(dihedralPlot, area);
+        currentDihedral_->place();
+    });
 
     auto* layout = new QVBoxLayout(this);
     for (QChart* chart : {sinkChart_, dihedralChart_}) {
@@ -151,8 +238,9 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     showTexts();
 
-    marks_ = new QLabel(this);
-    marks_->setObjectName(QStringLiteral("LMarques"));
+    auto* marks = new QLabel(this);
+    marks->setObjectName(QStringLiteral("LMarques"));
+    marks_ = new LinesBox(marks, this);
     skipped_ = new QLabel(this);
     skipped_->setObjectName(QStringLiteral("LLaisses"));
     skipped_->setWordWrap(true);
@@ -167,7 +255,7 @@ void PolarWindow::showTexts() {
     setWindowTitle(tr("Polaire des vitesses"));
     sinkChart_->setTitle(tr("Taux de chute selon la vitesse"));
     sink_->setName(tr("Chute [m/s]"));
-    for (QScatterSeries* mark : {current_, currentDihedral_}) mark->setName(tr("Curseur"));
+    for (PolarMark* mark : {current_.get(), currentDihedral_.get()}) mark->setName(tr("Curseur"));
     bestGlide_->setName(tr("Finesse max"));
     minSink_->setName(tr("Chute mini"));
     sinkChart_->axes(Qt::Vertical).constFirst()->setTitleText(tr("Taux de chute [m/s]"));
@@ -198,18 +286,19 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         sink << QPointF(p.speedKmh, p.sinkMs);
         dihedral << QPointF(p.speedKmh, p.dihedralDeg);
     }
-    replaceIfChanged(sink_, sink);
-    replaceIfChanged(dihedral_, dihedral);
-    auto markAt = [&polar](QScatterSeries* series, const std::optional<std::size_t>& index, bool onSink) {
-        series->clear();
-        if (!index) return;
-        const calc::PolarPoint& p = polar.points[*index];
-        series->append(p.speedKmh, onSink ? p.sinkMs : p.dihedralDeg);
+    // The curves leave out a position run only because the slider stands there: on a wide range
+    // it would change them at every step, and its mark shows it.
+    const auto curve = [&polar](QList<QPointF> points) {
+        if (polar.currentAdded) points.removeAt(static_cast<qsizetype>(*polar.current));
+        return points;
     };
-    markAt(current_, polar.current, true);
-    markAt(bestGlide_, polar.bestGlide, true);
-    markAt(minSink_, polar.minSink, true);
-    markAt(currentDihedral_, polar.current, false);
+    replaceIfChanged(sink_, curve(sink));
+    replaceIfChanged(dihedral_, curve(dihedral));
+    auto at = [&polar](const std::optional<std::size_t>& index, bool onSink) -> std::optional<QPointF> {
+        if (!index) return std::nullopt;
+        const calc::PolarPoint& p = polar.points[*index];
+        return QPointF(p.speedKmh, onSink ? p.sinkMs : p.dihedralDeg);
+    };
 
     if (!polar.points.empty()) {
         auto [slow, fast] = std::minmax_element(
@@ -232,8 +321,20 @@ void PolarWindow::showPolar(const calc::Polar& polar) {
         refit(sinkChart_->axes(Qt::Vertical).constFirst(), least->y(), most->y());
         refit(dihedralChart_->axes(Qt::Vertical).constFirst(), low->y(), high->y());
     }
+    // On the axes as they now are.
+    current_->show(at(polar.current, true));
+    bestGlide_->show(at(polar.bestGlide, true));
+    minSink_->show(at(polar.minSink, true));
+    currentDihedral_->show(at(polar.current, false));
     marks_->setText(PolarMarksText(polar));
     skipped_->setText(PolarSkippedText(polar));
+    emit polarShown();
+}
+
+// The marks go before the charts, which must not reach them meanwhile.
+PolarWindow::~PolarWindow() {
+    sinkChart_->disconnect(this);
+    dihedralChart_->disconnect(this);
 }
 
 void PolarWindow::present() {

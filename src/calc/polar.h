@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "words/words.h"
-#include <vector>
 
 #include "aero/error.h"
 #include "calc/plain_controls.h"
@@ -41,6 +43,10 @@ struct Polar {
     std::vector<aero::Error> skipErrors;  // the same, for a front end that shows them in its own language
     // Indices into points.
     std::optional<std::size_t> current;    // the slider's own position
+    // Whether points[*current] is there only because it is the slider's own, added between two of
+    // the positions spread over a wide range: a curve drawn without it stays the same while the
+    // slider moves.
+    bool currentAdded = false;
     std::optional<std::size_t> bestGlide;  // largest glide ratio, the first of equals
     std::optional<std::size_t> minSink;    // smallest sink rate, the first of equals
 };
@@ -63,6 +69,33 @@ std::vector<int> PolarPositions(const ScrollBar& slider);
 // it (the range of the last computation). `inputs` itself is left as it is.
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run = RunValuesOnly);
+
+// The polar of a window that follows every recompute, equal to ComputePolar's each time. A lift-slider
+// step changes none of the inputs a position's run reads but the position itself, so when nothing
+// else changed since the last polar, the positions run then are taken again: only the slider's own
+// position is run, when it is new.
+class PolarCache {
+public:
+    explicit PolarCache(PolarRun run = RunValuesOnly) : run_(std::move(run)) {}
+    Polar compute(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs);
+
+private:
+    // What a position's run reads, but the lift slider's position.
+    struct Reads {
+        model::PanelTable wing, stab;
+        std::string name, mass, distance, vAngle;
+        TailType tail;
+        ScrollBar cgSlider;
+        int liftMin, liftMax;
+        model::ProfileRecord profile;
+        words::Language language;
+        bool operator==(const Reads&) const;
+    };
+    PolarRun run_;
+    std::optional<Reads> last_;
+    // The last polar's positions, in order, each with its point or its failure.
+    std::vector<std::pair<int, std::variant<PolarPoint, aero::Error>>> outcomes_;
+};
 
 // Indices of the largest glide ratio and of the smallest sink rate, the first of equals.
 std::optional<std::size_t> BestGlideIndex(const std::vector<PolarPoint>& points);

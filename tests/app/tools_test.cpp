@@ -2,6 +2,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEllipseItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QXYSeries>
+#include <cstdlib>
 
 #include "app/ballast_dialog.h"
 #include "app/panel_grid.h"
@@ -65,18 +67,19 @@ private slots:
         auto* polar = w.window().findChild<app::PolarWindow*>();
         QVERIFY(polar && polar->isVisible());
         auto* marks = polar->findChild<QLabel*>(QStringLiteral("LMarques"));
-        // Each polar shown puts the slider's own mark on both charts anew.
-        QList<QXYSeries*> marksOfTheSlider;
-        for (QChartView* view : polar->findChildren<QChartView*>())
-            for (QAbstractSeries* series : view->chart()->series())
-                if (series->type() == QAbstractSeries::SeriesTypeScatter && series->name() == QStringLiteral("Curseur"))
-                    marksOfTheSlider << static_cast<QXYSeries*>(series);
-        QCOMPARE(marksOfTheSlider.size(), 2);
-        QSignalSpy sinkRedrawn(marksOfTheSlider[0], &QXYSeries::pointAdded);
-        QSignalSpy dihedralRedrawn(marksOfTheSlider[1], &QXYSeries::pointAdded);
+        QSignalSpy shown(polar, &app::PolarWindow::polarShown);
         const auto polarNow = [&w] {
             return app::PolarMarksText(
                 calc::ComputePolar(w.window().wingPanels(), w.window().stabPanels(), w.window().inputsNow()));
+        };
+        // The slider's own marks stand on the point of the slider's position, on both charts.
+        const auto marksOnTheSlider = [&w, polar] {
+            const calc::Polar now =
+                calc::ComputePolar(w.window().wingPanels(), w.window().stabPanels(), w.window().inputsNow());
+            if (!now.current) return false;
+            const calc::PolarPoint& p = now.points[*now.current];
+            return polar->markOfTheSlider(true).value() == QPointF(p.speedKmh, p.sinkMs) &&
+                   polar->markOfTheSlider(false).value() == QPointF(p.speedKmh, p.dihedralDeg);
         };
 
         auto* lift = w.find<QScrollBar>("SBcZ");
@@ -84,21 +87,22 @@ private slots:
         for (int i = 0; i < 25; ++i) QTest::keyClick(lift, Qt::Key_Up);
         QCOMPARE(lift->value(), 70 - 25);  // each step reached the main window at once
         QCOMPARE(w.find<QLabel>("LcZ")->text(), QStringLiteral("0.45"));
-        QCOMPARE(sinkRedrawn.count(), 0);
-        QTRY_COMPARE(sinkRedrawn.count(), 1);
+        QCOMPARE(shown.count(), 0);
+        QTRY_COMPARE(shown.count(), 1);
         QTest::qWait(50);
-        QCOMPARE(sinkRedrawn.count(), 1);
-        QCOMPARE(dihedralRedrawn.count(), 1);
+        QCOMPARE(shown.count(), 1);
         QCOMPARE(marks->text(), polarNow());
+        QVERIFY(marksOnTheSlider());
         QVERIFY(marks->text().contains(QStringLiteral("Curseur : ")));
 
         polar->showMinimized();
         for (int i = 0; i < 10; ++i) QTest::keyClick(lift, Qt::Key_Down);
         QTest::qWait(50);
-        QCOMPARE(sinkRedrawn.count(), 1);
+        QCOMPARE(shown.count(), 1);
         polar->showNormal();
-        QTRY_COMPARE(sinkRedrawn.count(), 2);
+        QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(marks->text(), polarNow());
+        QVERIFY(marksOnTheSlider());
 
         // A CG step changes the curves themselves: they are drawn anew.
         QList<QXYSeries*> curves;
@@ -108,7 +112,7 @@ private slots:
         QCOMPARE(curves.size(), 2);
         const QList<QPointF> before = curves[1]->points();
         w.find<QScrollBar>("SBCdG")->setValue(w.find<QScrollBar>("SBCdG")->value() - 3);
-        QTRY_COMPARE(sinkRedrawn.count(), 3);
+        QTRY_COMPARE(shown.count(), 3);
         const calc::Polar now =
             calc::ComputePolar(w.window().wingPanels(), w.window().stabPanels(), w.window().inputsNow());
         QList<QPointF> dihedral;
@@ -120,10 +124,106 @@ private slots:
         polar->close();
         for (int i = 0; i < 5; ++i) QTest::keyClick(lift, Qt::Key_Down);
         QTest::qWait(50);
-        QCOMPARE(sinkRedrawn.count(), 3);
+        QCOMPARE(shown.count(), 3);
         w.trigger("MPolaire");
-        QCOMPARE(sinkRedrawn.count(), 4);
+        QCOMPARE(shown.count(), 4);
         QCOMPARE(marks->text(), polarNow());
+    }
+
+    // The marks are items of the window's own, over charts whose mark series stay empty: they must
+    // look exactly as the chart draws a point of those series (pen, brush, size, centre, which is on
+    // top where they overlap, cut at the plot's edge), light or dark, large or at the least size.
+    void polarMarksLookAsTheChartDrawsItsPoints_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("light, least size") << false << true;
+    }
+    void polarMarksLookAsTheChartDrawsItsPoints() {
+        QFETCH(bool, dark);
+        QFETCH(bool, smallest);
+        const QPalette saved = QApplication::palette();
+        if (dark) {
+            QPalette p = saved;
+            p.setColor(QPalette::Window, QColor(53, 53, 53));
+            p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            QApplication::setPalette(p);
+        }
+        {
+            // The slider's own point a km/h before the least sink, their marks overlapping; its
+            // dihedral, 0.954 on an axis from -0.5 to 1, cut by the top of the plot.
+            calc::Polar polar;
+            for (int i = 0; i < 39; ++i) {
+                const double speed = 20 + i, sink = 0.5 + 0.002 * (i - 3) * (i - 3);
+                polar.points.push_back(
+                    {i, 0.1 * i, speed, sink, speed / 3.6 / sink, 0.954 - 0.92 * std::abs(i - 2) / 36});
+            }
+            polar.bestGlide = calc::BestGlideIndex(polar.points);
+            polar.minSink = calc::MinSinkIndex(polar.points);
+            polar.current = 2;
+            app::PolarWindow window(nullptr);
+            if (smallest) window.resize(window.minimumSize());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.showPolar(polar);
+            QTest::qWait(20);  // the charts laid out on their axes
+            for (QChartView* view : window.findChildren<QChartView*>()) {
+                const QImage ours = view->grab().toImage();
+                for (QGraphicsItem* item : view->scene()->items())
+                    if (item->type() == QGraphicsEllipseItem::Type) item->hide();
+                for (QAbstractSeries* series : view->chart()->series()) {
+                    if (series->type() != QAbstractSeries::SeriesTypeScatter) continue;
+                    const std::size_t at = series->name() == QStringLiteral("Finesse max") ? *polar.bestGlide
+                                           : series->name() == QStringLiteral("Chute mini") ? *polar.minSink
+                                                                                            : *polar.current;
+                    const calc::PolarPoint& p = polar.points[at];
+                    const bool sink = view->chart()->title().startsWith(QStringLiteral("Taux"));
+                    static_cast<QXYSeries*>(series)->append(p.speedKmh, sink ? p.sinkMs : p.dihedralDeg);
+                }
+                QCOMPARE(view->grab().toImage(), ours);
+            }
+        }
+        QApplication::setPalette(saved);
+    }
+
+    // The marks' text keeps the height of its lines, whatever their number, and the charts take the
+    // room it leaves.
+    void polarMarksTextIsAsHighAsItsLines() {
+        calc::Polar three;
+        for (int i = 0; i < 20; ++i)
+            three.points.push_back({i, 0.1 * i, 20.0 + i, 1.0 + 0.01 * i, 10.0 - 0.1 * i, 1});
+        three.current = 5;
+        three.bestGlide = 0;
+        three.minSink = 0;
+        calc::Polar one = three;
+        one.current.reset();
+        one.minSink.reset();
+        calc::Polar none;
+        none.skipped = 3;
+        none.skipReasons = {"x"};
+        app::PolarWindow window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* marks = window.findChild<QLabel*>(QStringLiteral("LMarques"));
+        const auto views = window.findChildren<QChartView*>();
+        int chartsUnderThree = 0;
+        for (const calc::Polar* polar : {&three, &none, &one, &three}) {
+            window.showPolar(*polar);
+            QTest::qWait(10);
+            const int lines =
+                static_cast<int>(marks->text().count(QLatin1Char('\n'))) + !marks->text().isEmpty();
+            QCOMPARE(lines, polar == &three ? 3 : polar == &one ? 1 : 0);
+            QCOMPARE(marks->height(), marks->sizeHint().height());
+            QVERIFY(marks->contentsRect().contains(marks->fontMetrics().boundingRect(
+                marks->contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, marks->text())));
+            const int high = views[0]->height() + views[1]->height();
+            if (!chartsUnderThree) chartsUnderThree = high;
+            if (polar == &three)
+                QCOMPARE(high, chartsUnderThree);
+            else
+                QVERIFY(high > chartsUnderThree);
+        }
     }
 
     void polarSaysWhatWasLeftOut() {

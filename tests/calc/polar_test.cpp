@@ -105,6 +105,29 @@ TEST_F(ExampleGlider, ReasonsInEveryLanguage) {
     EXPECT_EQ(polar.skipErrors[0].text(words::Language::French), polar.skipReasons[0]);
 }
 
+void expectSamePolar(const calc::Polar& polar, const calc::Polar& expected) {
+    ASSERT_EQ(polar.points.size(), expected.points.size());
+    for (std::size_t i = 0; i < polar.points.size(); ++i) {
+        SCOPED_TRACE(expected.points[i].position);
+        EXPECT_EQ(polar.points[i].position, expected.points[i].position);
+        EXPECT_EQ(polar.points[i].cz, expected.points[i].cz);
+        EXPECT_EQ(polar.points[i].speedKmh, expected.points[i].speedKmh);
+        EXPECT_EQ(polar.points[i].sinkMs, expected.points[i].sinkMs);
+        EXPECT_EQ(polar.points[i].glideRatio, expected.points[i].glideRatio);
+        EXPECT_EQ(polar.points[i].dihedralDeg, expected.points[i].dihedralDeg);
+    }
+    EXPECT_EQ(polar.skipped, expected.skipped);
+    EXPECT_EQ(polar.skipReasons, expected.skipReasons);
+    ASSERT_EQ(polar.skipErrors.size(), expected.skipErrors.size());
+    for (std::size_t i = 0; i < polar.skipErrors.size(); ++i)
+        EXPECT_EQ(polar.skipErrors[i].text(words::Language::English),
+                  expected.skipErrors[i].text(words::Language::English));
+    EXPECT_EQ(polar.current, expected.current);
+    EXPECT_EQ(polar.currentAdded, expected.currentAdded);
+    EXPECT_EQ(polar.bestGlide, expected.bestGlide);
+    EXPECT_EQ(polar.minSink, expected.minSink);
+}
+
 // The polar runs each position without texts and report. Whatever the inputs, that must give what
 // the whole run gives: the same values, the same writes, the same failures with the same messages.
 struct PolarCase {
@@ -193,23 +216,8 @@ TEST_F(ExampleGlider, APolarWithoutTextsIsTheWholeRunsPolar) {
         SCOPED_TRACE(c.name);
         PlainControls controls = inputs;
         c.change(controls);
-        const calc::Polar fast = calc::ComputePolar(wing, stab, controls);
-        const calc::Polar full = calc::ComputePolar(wing, stab, controls, calc::RunComputation);
-        ASSERT_EQ(fast.points.size(), full.points.size());
-        for (std::size_t i = 0; i < fast.points.size(); ++i) {
-            SCOPED_TRACE(full.points[i].position);
-            EXPECT_EQ(fast.points[i].position, full.points[i].position);
-            EXPECT_EQ(fast.points[i].cz, full.points[i].cz);
-            EXPECT_EQ(fast.points[i].speedKmh, full.points[i].speedKmh);
-            EXPECT_EQ(fast.points[i].sinkMs, full.points[i].sinkMs);
-            EXPECT_EQ(fast.points[i].glideRatio, full.points[i].glideRatio);
-            EXPECT_EQ(fast.points[i].dihedralDeg, full.points[i].dihedralDeg);
-        }
-        EXPECT_EQ(fast.skipped, full.skipped);
-        EXPECT_EQ(fast.skipReasons, full.skipReasons);
-        EXPECT_EQ(fast.current, full.current);
-        EXPECT_EQ(fast.bestGlide, full.bestGlide);
-        EXPECT_EQ(fast.minSink, full.minSink);
+        expectSamePolar(calc::ComputePolar(wing, stab, controls),
+                        calc::ComputePolar(wing, stab, controls, calc::RunComputation));
     }
 }
 
@@ -278,6 +286,117 @@ TEST_F(ExampleGlider, AHugeLiftRangeRunsAFewHundredPositions) {
         EXPECT_EQ(static_cast<std::size_t>(runs), polar.points.size() + polar.skipped);
         ASSERT_TRUE(polar.current);
         EXPECT_EQ(polar.points[*polar.current].position, inputs.liftSlider.Position);
+    }
+}
+
+// On a wide range the slider's own position is run besides the spread ones, and said so: without it
+// the points are those of the spread alone, wherever the slider stands.
+TEST_F(ExampleGlider, TheSlidersOwnPositionIsSaidWhenItWasAddedToTheSpread) {
+    struct Case {
+        const char* name;
+        const char* czMax;
+        bool toMin;  // the slider moved to its minimum, a spread position
+        bool added;
+    };
+    const Case cases[] = {
+        {"narrow range, every position run", "1.2", false, false},
+        {"wide range, slider between two spread positions", "1e6", false, true},
+        {"wide range, slider on a spread position", "1e6", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputs.profile = {{"P", "-3", "-0.07", c.czMax}};
+        calc::Results results;
+        calc::RunValues values;
+        calc::RunComputation(wing, stab, inputs, results, values);
+        if (c.toMin) inputs.liftSlider.setPosition(inputs.liftSlider.Min);
+        const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+        ASSERT_EQ(polar.skipped, 0);
+        ASSERT_TRUE(polar.current);
+        EXPECT_EQ(polar.currentAdded, c.added);
+        std::vector<int> left;
+        for (std::size_t i = 0; i < polar.points.size(); ++i)
+            if (!(polar.currentAdded && i == *polar.current)) left.push_back(polar.points[i].position);
+        calc::ScrollBar onAnEnd = inputs.liftSlider;
+        onAnEnd.setPosition(onAnEnd.Min);
+        EXPECT_EQ(left, calc::PolarPositions(onAnEnd));
+    }
+    // A slider's own position whose run fails is no point at all.
+    inputs.profile = {{"P", "-3", "-0.07", "1e6"}};
+    calc::Results results;
+    calc::RunValues values;
+    calc::RunComputation(wing, stab, inputs, results, values);
+    const int own = inputs.liftSlider.Position;
+    const calc::PolarRun failingThere = [own](const model::PanelTable& w, const model::PanelTable& s,
+                                              calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
+        if (c.liftSliderPosition() == own) throw aero::Error(aero::msg::DivisionByZero);
+        calc::RunValuesOnly(w, s, c, r, v);
+    };
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs, failingThere);
+    EXPECT_EQ(polar.skipped, 1);
+    EXPECT_FALSE(polar.current);
+    EXPECT_FALSE(polar.currentAdded);
+}
+
+// The polar of a window that follows its recomputes: after each change and the recompute it makes,
+// the same polar as one computed anew, and a lift-slider step runs only a slider's own position
+// not yet run; any other change runs every position again.
+TEST_F(ExampleGlider, APolarFollowingTheWindowRunsOnlyWhatAStepChanged) {
+    enum Runs { All, One, None };
+    struct Step {
+        const char* name;
+        std::function<void(PlainControls&, model::PanelTable&)> change;
+        Runs runs;
+    };
+    const auto lift = [](int position) {
+        return [position](PlainControls& c, model::PanelTable&) { c.liftSlider.setPosition(position); };
+    };
+    const auto nothing = [](PlainControls&, model::PanelTable&) {};
+    const Step steps[] = {
+        {"the first polar", nothing, All},
+        {"the same inputs again", nothing, None},
+        {"a lift step, every position run already", lift(69), None},
+        {"a CG step", [](PlainControls& c, model::PanelTable&) { c.cgSlider.setPosition(11); }, All},
+        {"the mass", [](PlainControls& c, model::PanelTable&) { c.mass = "1100"; }, All},
+        {"another airfoil, a range of 10^8 positions",
+         [](PlainControls& c, model::PanelTable&) {
+             c.profile = {{"H", "-3", "-0.07", "1e6"}};
+         },
+         All},
+        {"a lift step between spread positions", lift(71), One},
+        {"and the next one", lift(72), One},
+        {"back to the one before: only the last polar's positions are kept", lift(71), One},
+        {"a lift step onto a spread position", lift(-300), None},
+        {"the V angle of a cross tail: read all the same",
+         [](PlainControls& c, model::PanelTable&) { c.vAngle = "100"; }, All},
+        {"a mass that is no number: every run fails",
+         [](PlainControls& c, model::PanelTable&) { c.mass = "x"; }, All},
+        {"a lift step while every run fails", lift(73), One},
+        {"the mass again", [](PlainControls& c, model::PanelTable&) { c.mass = "1000"; }, All},
+        {"a zero in the wing made negative", [](PlainControls&, model::PanelTable& w) { w(3, 1) = -0.0; },
+         All},
+    };
+    int runs = 0;
+    calc::PolarCache cache([&runs](const model::PanelTable& w, const model::PanelTable& s,
+                                   calc::RunControls& c, calc::Results& r, calc::RunValues& v) {
+        ++runs;
+        calc::RunValuesOnly(w, s, c, r, v);
+    });
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(inputs, wing);
+        // The window's recompute, which sets the lift slider's range from the airfoil.
+        try {
+            calc::Results results;
+            calc::RunValues values;
+            calc::RunComputation(wing, stab, inputs, results, values);
+        } catch (const aero::Error&) {
+        }
+        runs = 0;
+        const calc::Polar polar = cache.compute(wing, stab, inputs);
+        expectSamePolar(polar, calc::ComputePolar(wing, stab, inputs));
+        const int positions = static_cast<int>(calc::PolarPositions(inputs.liftSlider).size());
+        EXPECT_EQ(runs, step.runs == All ? positions : step.runs == One ? 1 : 0);
     }
 }
 
