@@ -7,9 +7,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libfontco
 packages+=(desktop-file-utils appstream man-db file dpkg-dev lintian)
 # The model files' type: the database, and xdg-mime with GIO to look a file's type up as a desktop does.
 packages+=(shared-mime-info xdg-utils libglib2.0-bin)
-# Qt's own French (file dialogs, message-box buttons); Xvfb for the start-up bench and the X server
-# lane, which drives the window with xdotool.
-packages+=(qt6-translations-l10n xvfb xdotool)
+# Qt's own French and English (file dialogs, message-box buttons); lrelease, which compiles the
+# window's English translation, and lupdate (scripts/update_translations.sh); Xvfb for the start-up
+# bench and the X server lane, which drives the window with xdotool.
+packages+=(qt6-translations-l10n qt6-l10n-tools xvfb xdotool)
 # The X clients of the lane (tests/xvfb/xprobe.cpp) and of the start-up bench (bench/startup_probe.cpp):
 # Xlib, and XDamage to see a first frame drawn; xauth for xvfb-run; the bench's session bus.
 packages+=(xauth libx11-dev libxdamage-dev dbus-daemon)

@@ -67,6 +67,8 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 export QT_QPA_PLATFORM=xcb
+# The window speaks the locale's language; the lane finds its windows by their French titles.
+export LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0:log_path=$out/sanitizer"

@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,12 +11,21 @@
 
 #include "app/artwork.h"
 #include "app/platform.h"
+#include "app/translated.h"
 
 namespace app {
 
+namespace {
+
+void keep(QObject* object, Shown kind, const char* source) {
+    Translate(object, kind, AboutBox::staticMetaObject.className(), source);
+}
+
+}  // namespace
+
 AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), title_(title) {
     setObjectName(QStringLiteral("FAboutTarvik"));
-    setWindowTitle(QStringLiteral("A propos"));
+    keep(this, Shown::Title, QT_TR_NOOP("A propos"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(298, 213);
     setModal(false);
@@ -47,11 +57,11 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     memoFont.setPointSize(10);
     memo->setFont(memoFont);
     // Four short lines, each whole on one line of the memo at 10 pt.
-    memo->setPlainText(
-        QStringLiteral("Références:\n"
-                       "Géométrie : Thalès, Pythagore\n"
-                       "Aérodynamique : Model Aircraft\n"
-                       "Aerodynamics, de Martin Simons"));
+    keep(memo, Shown::Text,
+         QT_TR_NOOP("Références:\n"
+                    "Géométrie : Thalès, Pythagore\n"
+                    "Aérodynamique : Model Aircraft\n"
+                    "Aerodynamics, de Martin Simons"));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setTabChangesFocus(true);
     // The plain-text layout aligns by the document's option, not by block formats.
@@ -59,7 +69,8 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     centred.setAlignment(Qt::AlignHCenter);
     memo->document()->setDefaultTextOption(centred);
 
-    auto* credit = new QLabel(QStringLiteral("L'équipe Tarvik, décembre 2026"), panel);
+    auto* credit = new QLabel(panel);
+    keep(credit, Shown::Text, QT_TR_NOOP("L'équipe Tarvik, décembre 2026"));
     credit->setObjectName(QStringLiteral("Label1"));
     QFont italic = credit->font();
     italic.setItalic(true);
@@ -69,7 +80,8 @@ AboutBox::AboutBox(const QString& title, QWidget* parent) : QDialog(parent), tit
     credit->setGeometry(8, 144, 265, 14);
     credit->setAlignment(Qt::AlignCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(this);
+    keep(ok, Shown::Text, QT_TR_NOOP("OK"));
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);
@@ -92,6 +104,11 @@ void AboutBox::present() {
     show();
     raise();
     activateWindow();
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate(this);
+    QDialog::changeEvent(event);
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -20,6 +20,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new language: every text again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     QString title_;

@@ -7,23 +7,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/platform.h"
 #include "app/texts.h"
+#include "session/tool_texts.h"
 
 namespace app {
 
 namespace {
 
-// "12.1 % à 30 % de la corde"
-QString percentAt(double value, double x) {
-    return QStringLiteral("%1 % à %2 % de la corde").arg(number(value * 100, 3), number(x * 100, 2));
-}
-
-// One remark a line.
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
-    return out;
+// One remark a line, in the window's language when each comes with its message.
+QString joined(const catalogue::airfoil::Imported& imported) {
+    const bool said = imported.remarkMessages.size() == imported.remarks.size();
+    QStringList lines;
+    for (std::size_t i = 0; i < imported.remarks.size(); ++i)
+        lines << qt(said ? imported.remarkMessages[i].text(InstalledLanguage()) : imported.remarks[i]);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     using model::ProfileRecord;
     const catalogue::airfoil::Values& values = imported.values;
     setObjectName(QStringLiteral("FImportProfil"));
-    setWindowTitle(QStringLiteral("Importer un profil"));
+    setWindowTitle(tr("Importer un profil"));
 
     auto field = [this](const char* name, const std::string& text) {
         auto* edit = new QLineEdit(qt(text), this);
@@ -45,32 +44,34 @@ AirfoilImportDialog::AirfoilImportDialog(const catalogue::airfoil::Imported& imp
     alpha0_ = field("EAlpha0", proposal[ProfileRecord::Alpha0]);
     cm0_ = field("ECm0", proposal[ProfileRecord::Cm0]);
     czMax_ = field("ECzMax", proposal[ProfileRecord::CzMax]);
-    auto* camber = new QLabel(percentAt(values.camber, values.camberX), this);
+    // Camber and thickness, worded as the page words them.
+    const std::vector<session::ToolLine> facts = session::ImportedAirfoilLines(values, InstalledLanguage());
+    auto* camber = new QLabel(qt(facts[0].value), this);
     camber->setObjectName(QStringLiteral("LCambrure"));
-    auto* thickness = new QLabel(percentAt(values.thickness, values.thicknessX), this);
+    auto* thickness = new QLabel(qt(facts[1].value), this);
     thickness->setObjectName(QStringLiteral("LEpaisseur"));
     // Why alpha0 differs from a published polar's, which measures from the file's axis.
-    auto* chord = new QLabel(qt(catalogue::airfoil::ChordNote(values)), this);
+    auto* chord = new QLabel(qt(catalogue::airfoil::ChordMessage(values).text(InstalledLanguage())), this);
     chord->setObjectName(QStringLiteral("LCorde"));
     chord->setWordWrap(true);
-    auto* remarks = new QLabel(qt(joined(imported.remarks)), this);
+    auto* remarks = new QLabel(joined(imported), this);
     remarks->setObjectName(QStringLiteral("LRemarques"));
     remarks->setWordWrap(true);
     remarks->setVisible(!imported.remarks.empty());
-    auto* hint = new QLabel(QString::fromUtf8(msg::CzMaxHint), this);
+    auto* hint = new QLabel(msg::shown(msg::CzMaxHint), this);
     hint->setObjectName(QStringLiteral("LAideCzMax"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nom :"), name_);
-    form->addRow(QStringLiteral("Cambrure :"), camber);
-    form->addRow(QStringLiteral("Épaisseur :"), thickness);
-    form->addRow(QStringLiteral("Alpha 0 [°] :"), alpha0_);
-    form->addRow(QStringLiteral("cMo :"), cm0_);
-    form->addRow(QStringLiteral("cZ max :"), czMax_);
+    form->addRow(tr("Nom :"), name_);
+    form->addRow(qt(facts[0].label), camber);
+    form->addRow(qt(facts[1].label), thickness);
+    form->addRow(tr("Alpha 0 [°] :"), alpha0_);
+    form->addRow(tr("cMo :"), cm0_);
+    form->addRow(tr("cZ max :"), czMax_);
     auto* buttons = new QDialogButtonBox(this);
-    add_ = buttons->addButton(QStringLiteral("Ajouter"), QDialogButtonBox::AcceptRole);
+    add_ = buttons->addButton(tr("Ajouter"), QDialogButtonBox::AcceptRole);
     add_->setObjectName(QStringLiteral("BAjouter"));
-    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

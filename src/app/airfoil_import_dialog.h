@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/platform.h"
+#include "app/texts.h"
 #include "catalogue/airfoil_coordinates.h"
 #include "model/profile.h"
 
@@ -20,9 +21,10 @@ class QPushButton;
 namespace app {
 
 namespace msg {
-inline constexpr const char* ImportFilter = "Coordonnées de profil (*.dat)";
-inline constexpr const char* CzMaxHint =
-    "cZ max : à lire sur la polaire du profil, au nombre de Reynolds du modèle (indiqué dans le rapport)";
+inline constexpr const char* ImportFilter = QT_TRANSLATE_NOOP("app::msg", "Coordonnées de profil (*.dat)");
+inline constexpr const char* CzMaxHint = QT_TRANSLATE_NOOP(
+    "app::msg",
+    "cZ max : à lire sur la polaire du profil, au nombre de Reynolds du modèle (indiqué dans le rapport)");
 }  // namespace msg
 
 // The entry to add, or nothing when the user cancelled. `proposal` fills the fields.

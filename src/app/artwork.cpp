@@ -1,15 +1,20 @@
 #include "app/artwork.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QResource>
+#include <algorithm>
 
 namespace app {
 
 namespace {
 
 constexpr QSize MeasuringSize(500, 417);
+
+// The picture's texts, in the language installed where it is drawn.
+QString said(const char* text) { return QCoreApplication::translate("app::Artwork", text); }
 
 // A measure line with an arrow head at each end and its text beside it.
 void measure(QPainter& p, QPoint from, QPoint to, const QString& text, QPoint textAt) {
@@ -42,14 +47,14 @@ QImage MeasuringPicture(qreal ratio) {
     bold.setPixelSize(14);
     p.setFont(bold);
     p.drawText(QRect(0, 6, 500, 20), Qt::AlignHCenter,
-               QStringLiteral("Une demi-aile (ou un demi-stab), vue de dessus"));
+               said(QT_TRANSLATE_NOOP("app::Artwork", "Une demi-aile (ou un demi-stab), vue de dessus")));
     p.setFont(font);
 
     // Leading-edge line of the root, from which every sweep is measured.
     const int le = 70;
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     p.drawLine(40, le, 470, le);
-    p.drawText(300, le - 6, QStringLiteral("ligne du B.A. à l'emplanture"));
+    p.drawText(300, le - 6, said(QT_TRANSLATE_NOOP("app::Artwork", "ligne du B.A. à l'emplanture")));
 
     // Three panels: span x, leading edge and trailing edge y at each end.
     struct Station {
@@ -73,24 +78,31 @@ QImage MeasuringPicture(qreal ratio) {
     }
 
     p.setPen(QPen(Qt::darkBlue, 1));
-    measure(p, {40, le - 22}, {200, le - 22}, QStringLiteral("Long. 1"), {95, le - 28});
-    measure(p, {200, le - 22}, {330, le - 22}, QStringLiteral("Long. 2"), {240, le - 28});
-    measure(p, {28, le}, {28, le + 120}, QStringLiteral("Corde E"), {2, le + 138});
-    measure(p, {212, le + 10}, {212, le + 110}, QStringLiteral("Corde S 1 = Corde E 2"), {150, le + 128});
+    measure(p, {40, le - 22}, {200, le - 22}, said(QT_TRANSLATE_NOOP("app::Artwork", "Long. 1")),
+            {95, le - 28});
+    measure(p, {200, le - 22}, {330, le - 22}, said(QT_TRANSLATE_NOOP("app::Artwork", "Long. 2")),
+            {240, le - 28});
+    measure(p, {28, le}, {28, le + 120}, said(QT_TRANSLATE_NOOP("app::Artwork", "Corde E")), {2, le + 138});
+    measure(p, {212, le + 10}, {212, le + 110},
+            said(QT_TRANSLATE_NOOP("app::Artwork", "Corde S 1 = Corde E 2")), {150, le + 128});
     p.setPen(QPen(Qt::darkRed, 1));
-    measure(p, {452, le}, {452, le + 60}, QStringLiteral("Flèche 3"), {400, le + 50});
-    measure(p, {342, le}, {342, le + 30}, QStringLiteral("Flèche 2"), {280, le + 22});
+    measure(p, {452, le}, {452, le + 60}, said(QT_TRANSLATE_NOOP("app::Artwork", "Flèche 3")),
+            {400, le + 50});
+    measure(p, {342, le}, {342, le + 30}, said(QT_TRANSLATE_NOOP("app::Artwork", "Flèche 2")),
+            {280, le + 22});
 
     p.setPen(Qt::black);
-    p.drawText(QRect(165, 226, 330, 190), Qt::TextWordWrap,
-               QStringLiteral("Toutes les mesures en mm, nombres entiers.\n"
-                              "5 panneaux au plus, numérotés de l'emplanture (à gauche) vers le bout.\n"
-                              "Long. : longueur du panneau le long de l'envergure.\n"
-                              "Corde E / Corde S : corde à l'entrée / à la sortie du panneau ; la "
-                              "Corde S d'un panneau est la Corde E du suivant.\n"
-                              "Flèche : recul du B.A. en bout de panneau, toujours mesuré depuis la "
-                              "ligne du B.A. à l'emplanture.\n"
-                              "Distance BA-BA : du B.A. de l'aile au B.A. du stab, à l'emplanture."));
+    p.drawText(
+        QRect(165, 226, 330, 190), Qt::TextWordWrap,
+        said(QT_TRANSLATE_NOOP("app::Artwork",
+                               "Toutes les mesures en mm, nombres entiers.\n"
+                               "5 panneaux au plus, numérotés de l'emplanture (à gauche) vers le bout.\n"
+                               "Long. : longueur du panneau le long de l'envergure.\n"
+                               "Corde E / Corde S : corde à l'entrée / à la sortie du panneau ; la "
+                               "Corde S d'un panneau est la Corde E du suivant.\n"
+                               "Flèche : recul du B.A. en bout de panneau, toujours mesuré depuis la "
+                               "ligne du B.A. à l'emplanture.\n"
+                               "Distance BA-BA : du B.A. de l'aile au B.A. du stab, à l'emplanture.")));
 
     // The distance BA-BA, on the root chords of wing and tailplane.
     p.setPen(QPen(Qt::black, 2));
@@ -101,18 +113,25 @@ QImage MeasuringPicture(qreal ratio) {
     p.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     p.drawLine(95, 280, 95, 360);  // fuselage
     p.setPen(QPen(Qt::darkGreen, 1));
-    measure(p, {40, 240}, {40, 360}, QStringLiteral("Distance BA-BA"), {6, 400});
-    p.drawText(140, 262, QStringLiteral("aile"));
-    p.drawText(122, 375, QStringLiteral("stab"));
+    measure(p, {40, 240}, {40, 360}, said(QT_TRANSLATE_NOOP("app::Artwork", "Distance BA-BA")), {6, 400});
+    // Clear of the notes on its right, whatever the word's length.
+    const QString wing = said(QT_TRANSLATE_NOOP("app::Artwork", "aile"));
+    p.drawText(std::min(140, 161 - p.fontMetrics().horizontalAdvance(wing)), 262, wing);
+    p.drawText(122, 375, said(QT_TRANSLATE_NOOP("app::Artwork", "stab")));
     return image;
 }
 
-QPixmap MeasuringPixmap(qreal ratio) {
+QString MeasuringFileName(qreal ratio, words::Language language) {
+    return QStringLiteral("measuring%1%2.rgb32")
+        .arg(language == words::Language::French ? QString() : QStringLiteral("-en"),
+             ratio > 1 ? QStringLiteral("@2x") : QString());
+}
+
+QPixmap MeasuringPixmap(qreal ratio, words::Language language) {
     // Drawn at build time: drawing it here would cost the start-up as much as all the other
     // controls' texts together.
     const int drawnAt = ratio > 1 ? 2 : 1;
-    const QResource resource(drawnAt == 1 ? QStringLiteral(":/artwork/measuring.rgb32")
-                                          : QStringLiteral(":/artwork/measuring@2x.rgb32"));
+    const QResource resource(QStringLiteral(":/artwork/") + MeasuringFileName(drawnAt, language));
     const QSize size = MeasuringSize * drawnAt;
     const QByteArray pixels = resource.uncompressedData();
     if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return {};

@@ -1,30 +1,48 @@
 #include "app/ballast_dialog.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/texts.h"
+#include "app/translated.h"
 #include "calc/ballast.h"
+#include "model/format.h"
+#include "session/tool_texts.h"
 
 namespace app {
+
+namespace {
+
+void keep(QObject* object, Shown kind, const char* source) {
+    Translate(object, kind, BallastDialog::staticMetaObject.className(), source);
+}
+
+QLabel* rowTitle(QWidget* parent, const char* source) {
+    return TranslatedLabel(parent, BallastDialog::staticMetaObject.className(), source);
+}
+
+}  // namespace
 
 BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {
     setObjectName(QStringLiteral("FLest"));
-    setWindowTitle(QStringLiteral("Lest"));
+    keep(this, Shown::Title, QT_TR_NOOP("Lest"));
     setModal(false);
 
     measured_ = new QLineEdit(this);
     measured_->setObjectName(QStringLiteral("E_CdGMesure"));
-    measured_->setToolTip(QStringLiteral(
-        "Le C.G. trouvé en posant le planeur sur deux doigts, en mm derrière le B.A. à l'emplanture"));
+    keep(measured_, Shown::ToolTip,
+         QT_TR_NOOP(
+             "Le C.G. trouvé en posant le planeur sur deux doigts, en mm derrière le B.A. à l'emplanture"));
     place_ = new QLineEdit(this);
     place_->setObjectName(QStringLiteral("E_PlaceLest"));
-    place_->setToolTip(QStringLiteral(
-        "Où le lest sera fixé, en mm derrière le B.A. à l'emplanture ; négatif devant (le nez)"));
+    keep(place_, Shown::ToolTip,
+         QT_TR_NOOP("Où le lest sera fixé, en mm derrière le B.A. à l'emplanture ; négatif devant (le nez)"));
     mass_ = new QLabel(this);
     mass_->setObjectName(QStringLiteral("LMasse"));
     target_ = new QLabel(this);
@@ -46,11 +64,14 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
     warning_->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("C.G. mesuré [mm] :"), measured_);
-    form->addRow(QStringLiteral("Position du lest [mm] :"), place_);
-    form->addRow(QStringLiteral("Masse du planeur :"), mass_);
-    form->addRow(QStringLiteral("C.G. visé :"), target_);
-    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    form->addRow(rowTitle(this, QT_TR_NOOP("C.G. mesuré [mm] :")), measured_);
+    form->addRow(rowTitle(this, QT_TR_NOOP("Position du lest [mm] :")), place_);
+    massTitle_ = new QLabel(this);
+    targetTitle_ = new QLabel(this);
+    form->addRow(massTitle_, mass_);
+    form->addRow(targetTitle_, target_);
+    auto* close = new QPushButton(this);
+    keep(close, Shown::Text, QT_TR_NOOP("Fermer"));
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -65,18 +86,32 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
 
 void BallastDialog::refresh() {
     const Context c = context_();
-    mass_->setText(QString::fromStdString(c.massText) + QStringLiteral(" g"));
-    target_->setText(c.targetMm ? number(*c.targetMm, 3) + QStringLiteral(" mm derrière le B.A.")
+    // Worded as the page words them; the target to three figures, as the window has always shown it.
+    const words::Language language = InstalledLanguage();
+    const std::vector<session::ToolLine> inputs = session::BallastInputLines(c.massText, c.targetMm, language, {});
+    massTitle_->setText(qt(inputs[0].label));
+    mass_->setText(qt(inputs[0].value));
+    targetTitle_->setText(qt(inputs[1].label));
+    target_->setText(c.targetMm ? Said(words::Id::ToolBehindLeadingEdge, {model::FormatGeneral(*c.targetMm, 3) + " mm"})
                                 : QStringLiteral("-"));
-    const calc::Ballast b = calc::ComputeBallast(measured_->text().toStdString(),
-                                                 place_->text().toStdString(), c.massText, c.targetMm);
+    const calc::Ballast b =
+        calc::ComputeBallast(measured_->text().toStdString(), place_->text().toStdString(), c.massText,
+                             c.targetMm, InstalledLanguage());
     if (b.grams)
-        result_->setText(QStringLiteral("Lest : %1 g   Masse totale : %2 g")
-                             .arg(number(*b.grams, 3), number(*b.totalMass, 4)));
+        result_->setText(qt(session::BallastResultText(b, language, {})));
     else
         result_->setText(QString::fromStdString(b.message));
     warning_->setText(QString::fromStdString(b.warning));
     warning_->setVisible(!b.warning.empty());
+}
+
+void BallastDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate(this);
+        refresh();
+        GrowToTexts(this);
+    }
+    QDialog::changeEvent(event);
 }
 
 void BallastDialog::present() {

@@ -27,11 +27,17 @@ public:
     void refresh();
     void present();
 
+protected:
+    // A new language: every text again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
     std::function<Context()> context_;
     QLineEdit* measured_;
     QLineEdit* place_;
+    QLabel* massTitle_;
     QLabel* mass_;
+    QLabel* targetTitle_;
     QLabel* target_;
     QLabel* result_;
     QLabel* warning_;

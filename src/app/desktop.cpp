@@ -1,14 +1,11 @@
 #include "app/desktop.h"
 
-#include <QCoreApplication>
+#include <fontconfig/fontconfig.h>
+
 #include <QLayout>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTranslator>
-#include <fontconfig/fontconfig.h>
 
 namespace app {
 
@@ -16,16 +13,6 @@ std::jthread ReadFontConfiguration() {
     // fontconfig loads its configuration once per process, safely from any thread; Qt's font
     // database then finds it loaded.
     return std::jthread([] { FcInit(); });
-}
-
-bool LoadFrenchTranslation(QCoreApplication& application) {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 namespace {

@@ -1,11 +1,10 @@
 #pragma once
-// What the program does to sit well on the user's desktop: French for Qt's own dialogs, and a window
-// that fits a small screen.
+// What the program does to sit well on the user's desktop: a window that fits a small screen. (Qt's
+// own dialogs speak the window's language: language.h.)
 
 #include <QRect>
 #include <thread>
 
-class QCoreApplication;
 class QMainWindow;
 
 namespace app {
@@ -14,10 +13,6 @@ namespace app {
 // on a thread of its own, to run while QApplication connects to the display. Join it before the
 // first widget is built.
 std::jthread ReadFontConfiguration();
-
-// Installs Qt's own French translation (file dialogs, the overwrite question, message-box buttons),
-// whatever the user's locale, and makes French the default locale. False when the file is missing.
-bool LoadFrenchTranslation(QCoreApplication& application);
 
 // When the window with its frame is larger than `available` (a screen's available area), puts the
 // client area in a scroll area named "clientScroll" and sizes the window to fit; otherwise changes

@@ -1,6 +1,7 @@
 #include "app/flying_wing_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -11,37 +12,28 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/language.h"
 #include "app/paint.h"
 #include "app/texts.h"
+#include "app/translated.h"
 #include "calc/flying_wing.h"
 #include "view/flying_wing_view.h"
+#include "session/tool_texts.h"
+#include "words/flying_wing_text.h"
 
 namespace app {
 
 namespace {
 
-// The result lines, in the order shown: object name, label.
-struct Line {
-    const char* name;
-    const char* label;
-};
-constexpr Line Lines[] = {
-    {"LEnvergure", "Envergure b :"},
-    {"LSurface", "Surface S :"},
-    {"LAllongement", "Allongement A :"},
-    {"LEffilement", "Effilement λ :"},
-    {"LFleche", "Flèche au quart de corde φ :"},
-    {"LCma", "Corde moyenne aérodynamique :"},
-    {"LFoyer", "Foyer :"},
-    {"LCdG", "C.G. :"},
-    {"LK", "K1 / K2 :"},
-    {"LVrillageTotal", "Vrillage aérodynamique α :"},
-    {"LVrillage", "Vrillage géométrique :"},
-    {"LCm0Requis", "Cm0 requis σ × Cz :"},
-};
-enum { Span, Area, Aspect, Taper, Sweep, Mac, NeutralPoint, Cg, K, Twist, Washout, RequiredCm0 };
+namespace fw = words::flying_wing;
 
-QString mm(double value) { return number(value, 4) + QStringLiteral(" mm"); }
+constexpr char Context[] = "app::FlyingWingWindow";
+// The result lines' object names, in the order session::FlyingWingLines gives them.
+constexpr const char* Lines[] = {"LEnvergure", "LSurface", "LAllongement", "LEffilement", "LFleche", "LCma",
+                                 "LFoyer",     "LCdG",     "LK",           "LVrillageTotal", "LVrillage",
+                                 "LCm0Requis"};
+
+void keep(QObject* object, Shown kind, const char* source) { Translate(object, kind, Context, source); }
 
 }  // namespace
 
@@ -49,7 +41,7 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
                                    std::function<Context()> context, QWidget* parent)
     : QWidget(parent, Qt::Window), airfoils_(std::move(catalogue)), context_(std::move(context)) {
     setObjectName(QStringLiteral("FAileVolante"));
-    setWindowTitle(QStringLiteral("Aile volante"));
+    keep(this, Shown::Title, QT_TR_NOOP("Aile volante"));
     // Escape closes it, as it does a dialog: without a window manager there is no other way out.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 
@@ -59,12 +51,12 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     tip_->setObjectName(QStringLiteral("CBProfilSaumon"));
     margin_ = new QLineEdit(QStringLiteral("0.05"), this);
     margin_->setObjectName(QStringLiteral("E_Marge"));
-    margin_->setToolTip(
-        QStringLiteral("Fraction de la corde moyenne aérodynamique, de 0.02 à 0.10 d'habitude"));
+    keep(margin_, Shown::ToolTip,
+         QT_TR_NOOP("Fraction de la corde moyenne aérodynamique, de 0.02 à 0.10 d'habitude"));
     lift_ = new QLineEdit(this);
     lift_->setObjectName(QStringLiteral("E_Cz"));
-    lift_->setToolTip(
-        QStringLiteral("Le Cz de vol étudié ; suit le curseur de Cz tant qu'il n'est pas tapé ici"));
+    keep(lift_, Shown::ToolTip,
+         QT_TR_NOOP("Le Cz de vol étudié ; suit le curseur de Cz tant qu'il n'est pas tapé ici"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("LMessage"));
     message_->setWordWrap(true);
@@ -76,17 +68,22 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     image_->setFixedSize(view::FlyingWingWidth, view::FlyingWingHeight);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Profil d'emplanture :"), root_);
-    form->addRow(QStringLiteral("Profil de saumon :"), tip_);
-    form->addRow(QStringLiteral("Marge statique σ :"), margin_);
-    form->addRow(QStringLiteral("Cz de calcul :"), lift_);
-    for (const Line& line : Lines) {
+    for (auto [label, field] : {std::pair{&fw::RootAirfoil, static_cast<QWidget*>(root_)},
+                                std::pair{&fw::TipAirfoil, static_cast<QWidget*>(tip_)},
+                                std::pair{&fw::Margin, static_cast<QWidget*>(margin_)},
+                                std::pair{&fw::Lift, static_cast<QWidget*>(lift_)}}) {
+        auto* title = new QLabel(this);
+        inputTitles_.push_back({title, label});
+        form->addRow(title, field);
+    }
+    for (const char* name : Lines) {
+        auto* title = new QLabel(this);
         auto* value = new QLabel(this);
-        value->setObjectName(QString::fromLatin1(line.name));
+        value->setObjectName(QString::fromLatin1(name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);  // the plank's verdict is a sentence
-        form->addRow(QString::fromUtf8(line.label), value);
-        values_.push_back(value);
+        form->addRow(title, value);
+        lines_.push_back({title, value});
     }
     auto* columns = new QHBoxLayout;
     columns->addLayout(form, 1);
@@ -94,6 +91,8 @@ FlyingWingWindow::FlyingWingWindow(std::vector<model::ProfileRecord> catalogue,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(message_);
+
+    showInputTitles();
 
     connect(root_, &QComboBox::activated, this, [this] {
         rootChosen_ = true;
@@ -136,40 +135,14 @@ void FlyingWingWindow::refresh() {
 
     const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(
         c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)});
-    message_->setText(qt(out.message));
+    message_->setText(qt(out.messageIn(InstalledLanguage())));
     const std::optional<calc::FlyingWingShape> shape =
         out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
-    for (QLabel* value : values_) value->setText(QStringLiteral("-"));
-    if (shape) {
-        values_[Span]->setText(mm(shape->span));
-        values_[Area]->setText(number(shape->area / 10000, 4) + QStringLiteral(" dm²"));
-        values_[Aspect]->setText(number(shape->aspectRatio, 3));
-        values_[Taper]->setText(number(shape->taper, 3));
-        values_[Sweep]->setText(number(shape->sweepDeg, 3) + QStringLiteral(" °"));
-        values_[Mac]->setText(
-            mm(shape->mac) +
-            QStringLiteral(", B.A. à %1, à %2 de l'axe").arg(mm(shape->macLeMm), mm(shape->macYMm)));
-        values_[NeutralPoint]->setText(mm(shape->neutralPointMm) +
-                                       QStringLiteral(" derrière le B.A. (25 % de la CMA)"));
-    }
-    if (const auto& w = out.result) {
-        values_[Cg]->setText(mm(w->cgMm) +
-                             QStringLiteral(" derrière le B.A. (%1 % de la CMA)").arg(number(w->cgPct, 3)));
-        values_[K]->setText(number(w->k1, 3) + QStringLiteral(" / ") + number(w->k2, 3));
-        if (w->swept) {
-            values_[Twist]->setText(number(w->twistDeg, 3) + QStringLiteral(" °"));
-            values_[Washout]->setText(number(w->washoutDeg, 3) +
-                                      QStringLiteral(" ° (B.A. du saumon vers le bas)"));
-        } else {
-            // The plank: no washout to build; its airfoils must trim it.
-            for (QLabel* label : {values_[Twist], values_[Washout]})
-                label->setText(qt(calc::msg::FlyingWingWashoutNotApplicable));
-            values_[RequiredCm0]->setText(
-                QStringLiteral("%1 (profils : %2) : %3")
-                    .arg(number(w->requiredCm0, 3), number(w->airfoilCm0, 3),
-                         qt(w->airfoilTrims() ? calc::msg::FlyingWingAirfoilTrims
-                                              : calc::msg::FlyingWingAirfoilCannotTrim)));
-        }
+    // Worded once, for the page as for this window.
+    const std::vector<session::ToolLine> lines = session::FlyingWingLines(out, shape, InstalledLanguage(), {});
+    for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        lines_[i].first->setText(qt(lines[i].label));
+        lines_[i].second->setText(qt(lines[i].value));
     }
 
     QImage image(view::FlyingWingWidth, view::FlyingWingHeight, QImage::Format_RGB32);
@@ -177,6 +150,20 @@ void FlyingWingWindow::refresh() {
         view::FlyingWingPicture(c.wing, shape, out.result ? std::optional(out.result->cgMm) : std::nullopt),
         image);
     image_->setPixmap(QPixmap::fromImage(image));
+}
+
+void FlyingWingWindow::showInputTitles() {
+    for (const auto& [title, label] : inputTitles_) title->setText(qt(session::ToolLabel(*label, InstalledLanguage())));
+}
+
+void FlyingWingWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate(this);
+        showInputTitles();
+        refresh();
+        GrowToTexts(this);
+    }
+    QWidget::changeEvent(event);
 }
 
 void FlyingWingWindow::present() {

@@ -6,10 +6,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/panels.h"
 #include "model/profile.h"
+#include "words/words.h"
 
 class QComboBox;
 class QLabel;
@@ -35,7 +37,12 @@ public:
     // Shows the window, or brings it to the front.
     void present();
 
+protected:
+    // A new language: every text again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showInputTitles();
     void choose(QComboBox* box, bool& chosen, const model::ProfileRecord& airfoil);
     model::ProfileRecord airfoilOf(const QComboBox* box) const;
 
@@ -49,7 +56,8 @@ private:
     QLineEdit* lift_;
     QLabel* message_;
     QLabel* image_;
-    std::vector<QLabel*> values_;
+    std::vector<std::pair<QLabel*, const words::Both*>> inputTitles_;  // each in the language shown
+    std::vector<std::pair<QLabel*, QLabel*>> lines_;                  // title and value of each result
 };
 
 }  // namespace app

@@ -8,8 +8,10 @@
 #include <QSettings>
 #include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include "app/desktop.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/start_arguments.h"
@@ -19,15 +21,21 @@ int main(int argc, char* argv[]) {
     // program, and the model on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
     // --help and --version answer on the terminal, with no display needed.
+    // In the language chosen in "Langue / Language", kept in ~/.config/tarvik/Tarvik.conf with the
+    // recent models.
+    const auto settings = [] {
+        return std::make_unique<QSettings>(QStringLiteral("tarvik"), QStringLiteral("Tarvik"));
+    };
     if (app::AnswersOnTerminal(argc, argv)) {
         QCoreApplication terminal(argc, argv);
-        app::LoadFrenchTranslation(terminal);
+        app::InstallLanguage(app::LanguageOf(app::StoredLanguageChoice(settings().get())));
         return app::AnswerOnTerminal(app::ParseStartArguments(QCoreApplication::arguments()));
     }
     std::jthread fontConfiguration = app::ReadFontConfiguration();
     QApplication application(argc, argv);
     const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());
-    app::LoadFrenchTranslation(application);
+    const std::unique_ptr<QSettings> kept = settings();
+    app::InstallLanguage(app::LanguageOf(app::StoredLanguageChoice(kept.get())));
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
     // Lets the desktop match the window to the menu entry and its icon.
@@ -46,9 +54,7 @@ int main(int argc, char* argv[]) {
             return app::AnswerOnTerminal(start);
     }
     app::StandardDialogs dialogs;
-    // The recent models, in ~/.config/tarvik/Tarvik.conf.
-    QSettings settings(QStringLiteral("tarvik"), QStringLiteral("Tarvik"));
-    app::MainWindow window(title, QDir::currentPath(), dialogs, &settings);
+    app::MainWindow window(title, QDir::currentPath(), dialogs, kept.get());
     window.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();

@@ -58,7 +58,13 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs, QSettings* settings)
-    : title_(title), startDir_(startDir), dialogs_(dialogs), settings_(settings) {
+    : title_(title),
+      startDir_(startDir),
+      dialogs_(dialogs),
+      settings_(settings),
+      languageChoice_(StoredLanguageChoice(settings)) {
+    InstallLanguage(LanguageOf(languageChoice_));
+    shownLanguage_ = InstalledLanguage();
     setObjectName(QStringLiteral("FTarvik1_3"));
     setWindowIcon(BalanceIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,7 +101,7 @@ AboutBox& MainWindow::aboutBox() {
 void MainWindow::formCreate() {
     setWindowTitle(title_);
     model::PanelGrid labels;
-    model::LabelPanelGrid(labels);
+    model::LabelPanelGrid(labels, language());
     GAile->setTexts(labels);
     GStab->setTexts(labels);
 
@@ -104,17 +110,18 @@ void MainWindow::formCreate() {
         loaded = catalogue::ChargerProfils(fsPath(startDir_));
     } catch (const std::exception& error) {
         // A catalogue that is there but cannot be read: say so, and go on with the built-in airfoil.
-        dialogs_.error(this, title_, QString::fromStdString(error.what()));
+        dialogs_.error(this, title_, ErrorText(error));
         loaded.current = model::BuiltInProfile();
     }
-    if (loaded.message) dialogs_.message(this, title_, qt(*loaded.message));
+    // The one message a load gives: the catalogue is missing.
+    if (loaded.message) dialogs_.message(this, title_, Said(words::Id::CatalogueMissing));
     session_ = session::Session(std::move(loaded));
+    session_.setLanguage(language());
     shownReport_ = session_.controls.report;
     push();  // the list's items
     CBProfils->setCurrentIndex(-1);  // no pick yet, whatever the current airfoil
 
-    const char* headers[] = {"Profil", "Alpha 0", "cMo", "cZ max"};
-    for (int c = 0; c < 4; ++c) SGProfils->item(0, c)->setText(QString::fromUtf8(headers[c]));
+    showProfileHeaders();
     push();
 }
 
@@ -123,7 +130,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& error) {
         beforeBox();
-        dialogs_.error(this, title_, QString::fromStdString(error.what()));
+        dialogs_.error(this, title_, ErrorText(error));
     }
 }
 
@@ -168,7 +175,7 @@ void MainWindow::act(const std::function<void()>& event, const std::function<voi
         event();
     } catch (const std::exception& e) {
         // Past the session's own errors (memory): shown as the platform shows any error.
-        session_.message = e.what();
+        session_.message = str(ErrorText(e));
         session_.messageIsError = true;
     }
     const QString message = qt(session_.message);
@@ -338,7 +345,7 @@ void MainWindow::appendLegend(QPlainTextEdit& memo, const std::vector<std::strin
     std::uint64_t index = added - fresh;
     for (std::size_t i = lines.size() - fresh; i < lines.size(); ++i) {
         if (index++ > 0) end.insertBlock();
-        end.insertText(qt(lines[i]));
+        end.insertText(legendLine(lines[i]));
     }
     shown = added;
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/airfoil_import_dialog.h"
+#include "app/language.h"
+#include "app/translated.h"
 #include "calc/plain_controls.h"
 #include "files/model_file.h"
 #include "model/panels.h"
@@ -29,6 +31,7 @@
 #include "view/plan.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -56,10 +59,13 @@ class PanelGridWidget;
 class PlanImage;
 
 class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
 public:
     // Builds every control and runs the start-up set-up in `startDir` (catalogue, current airfoil);
     // a missing catalogue's message comes up through `dialogs` before the window is shown. The recent
-    // models are kept in `settings`; without it, for this run only.
+    // models and the language chosen are kept in `settings`; without it, for this run only. The
+    // window starts in that language, installed for the whole program.
     MainWindow(const QString& title, const QString& startDir, Dialogs& dialogs,
                QSettings* settings = nullptr);
     ~MainWindow() override;
@@ -84,10 +90,15 @@ public:
     bool hasChanges() const;
     // The recent models, newest first.
     QStringList recentModels() const;
+    // "Langue / Language": the choice, kept in the settings, and the language installed at once.
+    LanguageChoice languageChoice() const { return languageChoice_; }
+    void chooseLanguage(LanguageChoice choice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text again in it, the results and the report computed again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -95,6 +106,17 @@ private:
     void setTabOrder();
     void nameForScreenReaders();  // accessible_names.cpp
     void formCreate();
+
+    // The window's language (main_window_language.cpp).
+    static void keep(QObject* object, Shown kind, const char* source) {
+        Translate(object, kind, staticMetaObject.className(), source);
+    }
+    words::Language language() const { return InstalledLanguage(); }
+    void buildLanguageMenu(QMenu& menu);
+    void showLanguage();
+    void showVAngleRange(bool recolour);
+    void showProfileHeaders();
+    QString legendLine(const std::string& line) const;
 
     // Runs a handler; an error that ends it is shown in the error box and the window goes on.
     void handle(const std::function<void()>& handler);
@@ -132,6 +154,7 @@ private:
     // window has handled the events of the burst; a minimised polar catches up when restored.
     void schedulePolar();
     void refreshPolar();
+    void sayReasons(calc::Polar& polar) const;
 
     // The model as a document (main_window_document.cpp).
     void watchChanges();
@@ -170,6 +193,9 @@ private:
     QSettings* settings_;
     QStringList recent_;  // the list itself when there are no settings
     QMenu* recentMenu_ = nullptr;
+    LanguageChoice languageChoice_;
+    QActionGroup* languageActions_ = nullptr;
+    words::Language shownLanguage_;  // of the texts on screen
 
     session::Session session_;
     // What the widgets show of it: the runs and recomputes they have seen, the report lines.

@@ -15,7 +15,7 @@
 namespace app {
 
 void MainWindow::MImportProfilClick() {
-    const QString path = dialogs_.openFileName(this, startDir_, QString::fromUtf8(msg::ImportFilter));
+    const QString path = dialogs_.openFileName(this, startDir_, msg::shown(msg::ImportFilter));
     if (path.isEmpty()) return;
     importAirfoil(path);
 }
@@ -24,7 +24,7 @@ void MainWindow::MImportProfilClick() {
 void MainWindow::importAirfoil(const QString& path) {
     namespace airfoil = catalogue::airfoil;
     if (QFileInfo(path).size() > static_cast<qint64>(airfoil::MaxFileBytes))
-        throw aero::Error(airfoil::msg::TooLarge);
+        throw aero::Error(words::Id::AirfoilTooLarge);
     const airfoil::Imported imported = airfoil::ImportAirfoil(model::ReadFileBytes(fsPath(path), airfoil::MaxFileBytes), str(path));
 
     model::ProfileRecord entry = session::ProposedAirfoilEntry(imported);
@@ -36,8 +36,8 @@ void MainWindow::importAirfoil(const QString& path) {
         if (!answer) return;
         entry = *answer;
         const model::ProfileRecord typed = airfoil::TypedEntry(entry);
-        if (const std::optional<std::string> refusal = airfoil::EntryRefusal(session_.catalogue, typed)) {
-            dialogs_.message(this, title_, qt(*refusal));
+        if (const std::optional<aero::Error> refusal = airfoil::EntryRefusalError(session_.catalogue, typed)) {
+            dialogs_.message(this, title_, ErrorText(*refusal));
             continue;
         }
         // Every byte already there stays: the new line goes after them, and the file is replaced only
@@ -49,7 +49,7 @@ void MainWindow::importAirfoil(const QString& path) {
                     : std::string();
             SaveFileBytes(cataloguePath, airfoil::WithEntryAppended(before, typed), airfoilImport_.write);
         } catch (const aero::Error& e) {
-            dialogs_.error(this, title_, QString::fromUtf8(e.what()));
+            dialogs_.error(this, title_, ErrorText(e));
             continue;
         }
         entry = typed;

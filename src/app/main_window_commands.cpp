@@ -34,7 +34,7 @@ void MainWindow::Ouvrir1Click() {
     openFolder_ = modelFolder();
     LRepertoire->setText(openFolder_);
     LRepertoire->adjustSize();
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    const QString path = dialogs_.openFileName(this, openFolder_, Said(words::Id::ModelFileFilter));
     // Cancelled, the model typed in stays as it was.
     if (path.isEmpty()) return;
     openModel(path);
@@ -61,7 +61,7 @@ void MainWindow::MenuEnregistrerClick() { saveModel(); }
 
 bool MainWindow::saveModel() {
     const QString extension = qt(files::DefaultExtension);
-    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), qt(files::DialogFilter), extension,
+    QString path = dialogs_.saveFileName(this, saveFolder(modelFolder()), Said(words::Id::ModelFileFilter), extension,
                                          modelFile_.isEmpty() ? QString() : QFileInfo(modelFile_).fileName());
     if (path.isEmpty()) return false;
     path = WithDefaultExtension(path, extension);
@@ -91,7 +91,7 @@ void MainWindow::MenuNouveauClick() {
 
 void MainWindow::MAfFichClick() {
     act([this] { session_.showFile(); });
-    const QString path = dialogs_.openFileName(this, openFolder_, qt(files::DialogFilter));
+    const QString path = dialogs_.openFileName(this, openFolder_, Said(words::Id::ModelFileFilter));
     if (path.isEmpty()) return;
     std::vector<std::string> lines = files::ReadShownLines(fsPath(path));
     act([&] { session_.showFile(std::move(lines)); });
@@ -111,6 +111,7 @@ void MainWindow::MPolaireClick() {
     }
     polarTimer_->stop();
     polarPending_.reset();
+    sayReasons(*polar);
     polar_->showPolar(*polar);
     polar_->present();
 }
@@ -118,21 +119,22 @@ void MainWindow::MPolaireClick() {
 void MainWindow::MGabaritClick() {
     pull();
     if (!session_.fitForTools()) {
-        dialogs_.message(this, title_, qt(view::msg::TemplateNeedsComputation));
+        dialogs_.message(this, title_, Said(words::Id::TemplateNeedsComputation));
         return;
     }
     const QString extension = QStringLiteral("pdf");
     // Named after the model's file when there is one.
     QString path = dialogs_.saveFileName(
-        this, saveFolder(startDir_), QStringLiteral("Gabarit PDF (*.pdf)"), extension,
+        this, saveFolder(startDir_), tr("Gabarit PDF (*.pdf)"), extension,
         modelFile_.isEmpty() ? QString()
                              : QFileInfo(modelFile_).completeBaseName() + QLatin1Char('.') + extension);
     if (path.isEmpty()) return;
     path = WithDefaultExtension(path, extension);
-    const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     print::WriteTemplatePdf(fsPath(path), view::MakeTemplate(session_.wingPanels, session_.stabPanels,
                                                              session_.results, session_.controls.distance,
-                                                             session_.controls.gliderNameText, str(today)));
+                                                             session_.controls.gliderNameText, str(today),
+                                                             language()));
 }
 
 void MainWindow::MLestClick() {
@@ -189,7 +191,15 @@ void MainWindow::refreshPolar() {
     if (!polarPending_ || !polar_->widget()->isVisible()) return polarPending_.reset();
     if (polar_->widget()->isMinimized()) return;  // kept for its restore
     const PolarInputs inputs = *std::exchange(polarPending_, std::nullopt);
-    polar_->showPolar(calc::ComputePolar(inputs.wing, inputs.stab, inputs.controls));
+    calc::Polar polar = calc::ComputePolar(inputs.wing, inputs.stab, inputs.controls);
+    sayReasons(polar);
+    polar_->showPolar(polar);
+}
+
+// The polar window shows the reasons of the positions left out as they come: in the window's language.
+void MainWindow::sayReasons(calc::Polar& polar) const {
+    for (std::size_t i = 0; i < polar.skipErrors.size() && i < polar.skipReasons.size(); ++i)
+        polar.skipReasons[i] = polar.skipErrors[i].text(language());
 }
 
 }  // namespace app

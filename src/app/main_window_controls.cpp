@@ -22,6 +22,7 @@
 #include "app/plan_image.h"
 #include "app/platform.h"
 #include "app/texts.h"
+#include "app/translated.h"
 #include "app/whole_text.h"
 
 namespace app {
@@ -51,8 +52,13 @@ void setFontLook(QWidget* widget, int pointSize, bool bold = false) {
     widget->setFont(font);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* l = place(new QLabel(text, parent), name, x, y);
+// A label sized to its text; `source` is kept to be translated.
+QLabel* label(QWidget* parent, const char* name, const char* source, int x, int y, bool translated = true) {
+    auto* l = place(new QLabel(parent), name, x, y);
+    if (translated)
+        Translate(l, Shown::Text, MainWindow::staticMetaObject.className(), source, true);
+    else
+        l->setText(QString::fromUtf8(source));
     l->adjustSize();
     return l;
 }
@@ -93,18 +99,18 @@ void MainWindow::buildControls() {
     client->setFixedSize(1015, 714);
     setCentralWidget(client);
 
-    label(client, "Label2", QStringLiteral("Planeur:"), 96, 16);
-    label(client, "Label4", QStringLiteral("Masse [g] :"), 359, 20);
+    label(client, "Label2", QT_TR_NOOP("Planeur:"), 96, 16);
+    label(client, "Label4", QT_TR_NOOP("Masse [g] :"), 359, 20);
     Image1 = place(new QLabel(client), "Image1", 504, 184, 500, 417);
-    Image1->setPixmap(MeasuringPixmap(devicePixelRatioF()));
-    LRepertoire = label(client, "LRepertoire", QStringLiteral("LRepertoire"), 8, 696);
+    Image1->setPixmap(MeasuringPixmap(devicePixelRatioF(), language()));
+    LRepertoire = label(client, "LRepertoire", "LRepertoire", 8, 696, false);
 
     // The wing.
-    GroupBox3 = place(new QGroupBox(QStringLiteral("VOILURE  [Toutes mesures entières en mm]"), client),
-                      "GroupBox3", 24, 66, 345, 215);
+    GroupBox3 = place(new QGroupBox(client), "GroupBox3", 24, 66, 345, 215);
+    keep(GroupBox3, Shown::Title, QT_TR_NOOP("VOILURE  [Toutes mesures entières en mm]"));
     setFontLook(GroupBox3, 10);
     setColour(GroupBox3, QPalette::WindowText, Qt::red);
-    GroupBox3->setToolTip(QStringLiteral("OK pour valider un panneau"));
+    keep(GroupBox3, Shown::ToolTip, QT_TR_NOOP("OK pour valider un panneau"));
     GAile = new PanelGridWidget(QStringLiteral("GAile"), GroupBox3);
     GAile->setGeometry(9, 33, 268, 154);
     setFontLook(GAile, 8);
@@ -115,7 +121,8 @@ void MainWindow::buildControls() {
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base, QPalette::Button})
             themed.setColor(group, role, palette().color(group, role));
     GAile->setPalette(themed);
-    BFinA = place(new QPushButton(QStringLiteral("OK"), GroupBox3), "BFinA", 288, 112, 41, 49);
+    BFinA = place(new QPushButton(GroupBox3), "BFinA", 288, 112, 41, 49);
+    keep(BFinA, Shown::Text, QT_TR_NOOP("OK"));
     // Red while it can be pressed; greyed, like BFinS, while it cannot.
     QPalette okLook = BFinA->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
@@ -124,35 +131,29 @@ void MainWindow::buildControls() {
     BFinA->setEnabled(false);
 
     // The tailplane.
-    GB_Stab = place(new QGroupBox(QStringLiteral("STABILISATEUR"), client), "GB_Stab", 24, 291, 345, 254);
-    GB_Stab->setToolTip(QStringLiteral("OK pour valider un panneau"));
-    Label1 = label(GB_Stab, "Label1", QStringLiteral("Distance BA-BA"), 95, 52);
+    GB_Stab = place(new QGroupBox(client), "GB_Stab", 24, 291, 345, 254);
+    keep(GB_Stab, Shown::Title, QT_TR_NOOP("STABILISATEUR"));
+    keep(GB_Stab, Shown::ToolTip, QT_TR_NOOP("OK pour valider un panneau"));
+    Label1 = label(GB_Stab, "Label1", QT_TR_NOOP("Distance BA-BA"), 95, 52);
     E_AngleStab = place(new QLineEdit(QStringLiteral("110"), GB_Stab), "E_AngleStab", 256, 25, 33, 21);
-    E_AngleStab->setToolTip(QStringLiteral("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
     E_AngleStab->setEnabled(false);
-    // An angle the run takes but no V-tail has: in red, the tooltip giving the range.
-    connect(E_AngleStab, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool out = calc::VAngleOutOfRange(str(text));
-        QPalette look = E_AngleStab->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            look.setColor(group, QPalette::Text, out ? QColor(Qt::red) : palette().color(group, QPalette::Text));
-        E_AngleStab->setPalette(look);
-        E_AngleStab->setToolTip(
-            out ? QStringLiteral("Angle hors limites : l'angle intérieur du V va de 0 à 180° (180° : stab plat)")
-                : QStringLiteral("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
-    });
+    showVAngleRange(false);
+    connect(E_AngleStab, &QLineEdit::textChanged, this, [this] { showVAngleRange(true); });
     E_BaBa = place(new QLineEdit(QStringLiteral("1000"), GB_Stab), "E_BaBa", 179, 52, 33, 21);
-    E_BaBa->setToolTip(
-        QStringLiteral("Entrer la distance Bord Attaque aile --->B.A. stab, Le programme calcule le "
-                       "levier de stab conventionnel"));
+    keep(E_BaBa, Shown::ToolTip,
+         QT_TR_NOOP("Entrer la distance Bord Attaque aile --->B.A. stab, Le programme calcule le "
+                    "levier de stab conventionnel"));
     GStab = new PanelGridWidget(QStringLiteral("GStab"), GB_Stab);
     GStab->setGeometry(9, 81, 268, 154);
-    RBStabT = place(new QRadioButton(QStringLiteral("Stab T"), GB_Stab), "RBStabT", 8, 24, 65, 17);
-    RBStabCroix =
-        place(new QRadioButton(QStringLiteral("Stab Croix"), GB_Stab), "RBStabCroix", 96, 24, 86, 17);
-    RBStabV = place(new QRadioButton(QStringLiteral("Stab V :[°]"), GB_Stab), "RBStabV", 184, 24, 73, 17);
+    RBStabT = place(new QRadioButton(GB_Stab), "RBStabT", 8, 24, 65, 17);
+    keep(RBStabT, Shown::Text, QT_TR_NOOP("Stab T"));
+    RBStabCroix = place(new QRadioButton(GB_Stab), "RBStabCroix", 96, 24, 86, 17);
+    keep(RBStabCroix, Shown::Text, QT_TR_NOOP("Stab Croix"));
+    RBStabV = place(new QRadioButton(GB_Stab), "RBStabV", 184, 24, 73, 17);
+    keep(RBStabV, Shown::Text, QT_TR_NOOP("Stab V :[°]"));
     RBStabCroix->setChecked(true);
-    BFinS = place(new QPushButton(QStringLiteral("OK"), GB_Stab), "BFinS", 288, 160, 41, 49);
+    BFinS = place(new QPushButton(GB_Stab), "BFinS", 288, 160, 41, 49);
+    keep(BFinS, Shown::Text, QT_TR_NOOP("OK"));
     setFontLook(BFinS, 10);
     BFinS->setEnabled(false);
 
@@ -165,30 +166,33 @@ void MainWindow::buildControls() {
     // The CG slider.
     PCentrage = whitePanel(client, "PCentrage", 384, 144, 105, 249);
     PCentrage->setCursor(Qt::PointingHandCursor);
-    PCentrage->setToolTip(QStringLiteral("Permet le déplacement du C.G "));
-    auto* label3 = place(new QLabel(QStringLiteral("Position du CG"), PCentrage), "Label3", 1, 1, 85, 24);
+    keep(PCentrage, Shown::ToolTip, QT_TR_NOOP("Permet le déplacement du C.G "));
+    auto* label3 = place(new QLabel(PCentrage), "Label3", 1, 1, 85, 24);
+    keep(label3, Shown::Text, QT_TR_NOOP("Position du CG"));
     label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label3->setWordWrap(true);
     setFontLook(label3, 8, true);
-    auto* label9 =
-        place(new QLabel(QStringLiteral("Equilibre: Hyperstable"), PCentrage), "Label9", 1, 25, 68, 30);
+    auto* label9 = place(new QLabel(PCentrage), "Label9", 1, 25, 68, 30);
+    keep(label9, Shown::Text, QT_TR_NOOP("Equilibre: Hyperstable"));
     label9->setWordWrap(true);
     setColour(label9, QPalette::WindowText, Qt::blue);
     LCdGpc = place(new QLabel(QStringLiteral("-"), PCentrage), "LCdGpc", 24, 97, 41, 16);
     LCdGpc->setAlignment(Qt::AlignCenter);
     setFontLook(LCdGpc, 10);
-    auto* label10 = label(PCentrage, "Label10", QStringLiteral("Indifférent"), 9, 225);
+    auto* label10 = label(PCentrage, "Label10", QT_TR_NOOP("Indifférent"), 9, 225);
     setColour(label10, QPalette::WindowText, Qt::red);
     SBCdG = slider(PCentrage, "SBCdG", 70, 22, 219, 20, 12);
-    SBCdG->setToolTip(PCentrage->toolTip());
+    keep(SBCdG, Shown::ToolTip, QT_TR_NOOP("Permet le déplacement du C.G "));
     PCentrage->setEnabled(false);
 
-    EVe = resultField(client, "EVe", QStringLiteral("Angle Vé"), 512, 96, 201, 28, 12, true);
-    EVe->setToolTip(QStringLiteral("Indique la valeur correspondante du Vé longitudinal"));
-    ETas = resultField(client, "ETas", QStringLiteral("Vitesse vraie"), 792, 96, 201, 28, 12, true);
-    ETas->setToolTip(QStringLiteral("TAS: True Air Speed: Vitesse par rapport à l'air"));
-    EFinesse = resultField(client, "EFinesse", QStringLiteral("Finesse"), 136, 592, 201, 32, 14, false);
-    EFinesse->setToolTip(QStringLiteral("Indication de la finesse de la voilure"));
+    const std::array<std::string, 5> startUp = calc::StartUpTexts(language());
+    const auto startText = [&startUp](calc::ResultText field) { return qt(startUp[static_cast<int>(field)]); };
+    EVe = resultField(client, "EVe", startText(calc::ResultText::EVe), 512, 96, 201, 28, 12, true);
+    keep(EVe, Shown::ToolTip, QT_TR_NOOP("Indique la valeur correspondante du Vé longitudinal"));
+    ETas = resultField(client, "ETas", startText(calc::ResultText::ETas), 792, 96, 201, 28, 12, true);
+    keep(ETas, Shown::ToolTip, QT_TR_NOOP("TAS: True Air Speed: Vitesse par rapport à l'air"));
+    EFinesse = resultField(client, "EFinesse", startText(calc::ResultText::EFinesse), 136, 592, 201, 32, 14, false);
+    keep(EFinesse, Shown::ToolTip, QT_TR_NOOP("Indication de la finesse de la voilure"));
     for (auto [field, size] : {std::pair{EVe, 12}, std::pair{ETas, 12}, std::pair{EFinesse, 14}})
         connect(field, &QLineEdit::textChanged, this, [field = field, size = size] { ShowWhole(*field, size); });
     setColour(EFinesse, QPalette::Base, palette().color(QPalette::Highlight));
@@ -201,18 +205,18 @@ void MainWindow::buildControls() {
 
     // The lift-coefficient slider.
     PcZ = whitePanel(client, "PcZ", 384, 400, 105, 241);
-    setFontLook(label(PcZ, "Label8", QStringLiteral("Trim profondeur"), 2, 4), 8, true);
+    setFontLook(label(PcZ, "Label8", QT_TR_NOOP("Trim profondeur"), 2, 4), 8, true);
     PcZ->findChild<QLabel*>(QStringLiteral("Label8"))->adjustSize();
-    label(PcZ, "Label7", QStringLiteral("cZ profil:"), 24, 80);
-    LcZ = label(PcZ, "LcZ", QStringLiteral("LcZ"), 40, 96);
+    label(PcZ, "Label7", QT_TR_NOOP("cZ profil:"), 24, 80);
+    LcZ = label(PcZ, "LcZ", "LcZ", 40, 96, false);
     setFontLook(LcZ, 10);
     LcZ->adjustSize();
-    auto* label6 = label(PcZ, "Label6", QStringLiteral("cZmax> "), 24, 208);
+    auto* label6 = label(PcZ, "Label6", QT_TR_NOOP("cZmax> "), 24, 208);
     setFontLook(label6, 8, true);
     setColour(label6, QPalette::WindowText, Qt::red);
     label6->adjustSize();
     SBcZ = slider(PcZ, "SBcZ", 72, 24, 209, 100, 70);
-    SBcZ->setToolTip(QStringLiteral("Agit sur l'angle Vé comme le trim"));
+    keep(SBcZ, Shown::ToolTip, QT_TR_NOOP("Agit sur l'angle Vé comme le trim"));
     PcZ->setEnabled(false);
 
     SGProfils = place(new QTableWidget(2, 4, client), "SGProfils", 672, 16, 220, 52);
@@ -232,10 +236,11 @@ void MainWindow::buildControls() {
     CBProfils = place(new QComboBox(client), "CBProfils", 512, 14, 129, 21);
     CBProfils->setEditable(true);
     CBProfils->setInsertPolicy(QComboBox::NoInsert);
-    CBProfils->setToolTip(QStringLiteral("Possible dés qu'un panneau d'aile est défini"));
+    keep(CBProfils, Shown::ToolTip, QT_TR_NOOP("Possible dés qu'un panneau d'aile est défini"));
     CBProfils->setEnabled(false);
 
-    PPremier = place(new QLabel(QStringLiteral("1er Vol"), client), "PPremier", 384, 72, 105, 57);
+    PPremier = place(new QLabel(client), "PPremier", 384, 72, 105, 57);
+    keep(PPremier, Shown::Text, QT_TR_NOOP("1er Vol"));
     PPremier->setAlignment(Qt::AlignCenter);
     PPremier->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PPremier->setLineWidth(3);
@@ -243,7 +248,7 @@ void MainWindow::buildControls() {
     setColour(PPremier, QPalette::Window, QColor(0, 255, 0));
     setColour(PPremier, QPalette::WindowText, QColor(0, 0, 128));
     setFontLook(PPremier, 12, true);
-    PPremier->setToolTip(QStringLiteral("Régle les curseurs pour un premier vol en sécurité"));
+    keep(PPremier, Shown::ToolTip, QT_TR_NOOP("Régle les curseurs pour un premier vol en sécurité (Ctrl+1)"));
     PPremier->setCursor(Qt::PointingHandCursor);
     PPremier->installEventFilter(this);
     PPremier->hide();
@@ -290,7 +295,8 @@ void MainWindow::buildControls() {
 
     // What the user does, each event handed to the session. Its state comes back into the widgets
     // with their signals blocked, so no change made from code sets off these.
-    for (auto [grid, surface] : {std::pair{GAile, files::Surface::Wing}, std::pair{GStab, files::Surface::Stab}})
+    for (auto [grid, surface] :
+         {std::pair{GAile, files::Surface::Wing}, std::pair{GStab, files::Surface::Stab}})
         grid->onKeyReleased = [this, grid = grid, surface = surface](const QKeyEvent& key) {
             if (releaseCounts(&key))
                 act([&] {
@@ -298,8 +304,10 @@ void MainWindow::buildControls() {
                                               VirtualKey(key.key(), key.modifiers()));
                 });
         };
-    connect(BFinA, &QPushButton::clicked, this, [this] { act([this] { session_.pressOk(files::Surface::Wing); }); });
-    connect(BFinS, &QPushButton::clicked, this, [this] { act([this] { session_.pressOk(files::Surface::Stab); }); });
+    connect(BFinA, &QPushButton::clicked, this,
+            [this] { act([this] { session_.pressOk(files::Surface::Wing); }); });
+    connect(BFinS, &QPushButton::clicked, this,
+            [this] { act([this] { session_.pressOk(files::Surface::Stab); }); });
     // The keyboard's OK: Tab into an empty cell disables the button, so a keyboard user could never
     // reach it enabled. From any cell of a grid, Ctrl+Enter does what that grid's OK does.
     for (auto [grid, ok] : {std::pair{GAile, BFinA}, std::pair{GStab, BFinS}}) {
@@ -307,8 +315,9 @@ void MainWindow::buildControls() {
         validate->setObjectName(grid->objectName() + QStringLiteral("Valider"));
         validate->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
         validate->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(validate, &QShortcut::activated, this, [this] { act([this] { session_.validatePanels(); }); });
-        ok->setToolTip(QStringLiteral("OK pour valider un panneau (Ctrl+Entrée)"));
+        connect(validate, &QShortcut::activated, this,
+                [this] { act([this] { session_.validatePanels(); }); });
+        keep(ok, Shown::ToolTip, QT_TR_NOOP("OK pour valider un panneau (Ctrl+Entrée)"));
     }
     const std::pair<QRadioButton*, calc::TailType> tailButtons[] = {
         {RBStabT, calc::TailType::T}, {RBStabCroix, calc::TailType::Cross}, {RBStabV, calc::TailType::V}};
@@ -323,49 +332,74 @@ void MainWindow::buildControls() {
     connect(SBcZ, &QScrollBar::valueChanged, this,
             [this](int position) { act([&] { session_.moveLiftSlider(position); }); });
     // A pick in the list, by mouse or keyboard; typing into the text alone changes nothing.
-    connect(CBProfils, &QComboBox::activated, this, [this](int index) { act([&] { session_.pickProfile(index); }); });
+    connect(CBProfils, &QComboBox::activated, this,
+            [this](int index) { act([&] { session_.pickProfile(index); }); });
+}
+
+// An angle the run takes but no V-tail has: in red, the tooltip giving the range.
+void MainWindow::showVAngleRange(bool recolour) {
+    const bool out = calc::VAngleOutOfRange(str(E_AngleStab->text()));
+    if (recolour) {
+        QPalette look = E_AngleStab->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            look.setColor(group, QPalette::Text,
+                          out ? QColor(Qt::red) : palette().color(group, QPalette::Text));
+        E_AngleStab->setPalette(look);
+    }
+    E_AngleStab->setToolTip(
+        out ? tr("Angle hors limites : l'angle intérieur du V va de 0 à 180° (180° : stab plat)")
+            : tr("Stab horizontal ==> 180°, Stab en V: angle intérieur du V"));
 }
 
 void MainWindow::buildMenu() {
-    auto action = [this](QMenu* menu, const char* name, const QString& text, void (MainWindow::*handler)(),
+    auto action = [this](QMenu* menu, const char* name, const char* text, void (MainWindow::*handler)(),
                          const QKeySequence& keys = {}) {
-        QAction* a = menu->addAction(text);
+        QAction* a = menu->addAction(QString());
+        keep(a, Shown::Text, text);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         connect(a, &QAction::triggered, this, [this, handler] { handle([&] { (this->*handler)(); }); });
     };
-    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    QMenu* fichier = menuBar()->addMenu(QString());
+    keep(fichier, Shown::Title, QT_TR_NOOP("&Fichier"));
     fichier->setObjectName(QStringLiteral("Fichie1"));
-    action(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), &MainWindow::Ouvrir1Click, Qt::CTRL | Qt::Key_O);
+    action(fichier, "Ouvrir1", QT_TR_NOOP("&Ouvrir"), &MainWindow::Ouvrir1Click, Qt::CTRL | Qt::Key_O);
     buildRecentMenu(*fichier);
-    action(fichier, "MenuEnregistrer", QStringLiteral("&Enregistrer"), &MainWindow::MenuEnregistrerClick,
+    action(fichier, "MenuEnregistrer", QT_TR_NOOP("&Enregistrer"), &MainWindow::MenuEnregistrerClick,
            Qt::CTRL | Qt::Key_S);
-    action(fichier, "MenuNouveau", QStringLiteral("&Nouveau"), &MainWindow::MenuNouveauClick,
+    action(fichier, "MenuNouveau", QT_TR_NOOP("&Nouveau"), &MainWindow::MenuNouveauClick,
            Qt::CTRL | Qt::Key_N);
-    action(fichier, "MAfFich", QStringLiteral("A&fficher"), &MainWindow::MAfFichClick);
+    action(fichier, "MAfFich", QT_TR_NOOP("A&fficher"), &MainWindow::MAfFichClick);
     fichier->addSeparator();
     // Closing the window ends the program, after the question about unsaved changes.
-    QAction* quit = fichier->addAction(QStringLiteral("&Quitter"));
+    QAction* quit = fichier->addAction(QString());
+    keep(quit, Shown::Text, QT_TR_NOOP("&Quitter"));
     quit->setObjectName(QStringLiteral("MQuitter"));
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    MPlus = menuBar()->addMenu(QStringLiteral("&Détails"));
+    MPlus = menuBar()->addMenu(QString());
+    keep(MPlus, Shown::Title, QT_TR_NOOP("&Détails"));
     MPlus->setObjectName(QStringLiteral("MPlus"));
     MPlus->menuAction()->setObjectName(QStringLiteral("MPlusAction"));
-    action(MPlus, "MDetails", QStringLiteral("&Afficher"), &MainWindow::MDetailsClick);
-    action(MPlus, "Cacher1", QStringLiteral("&Cacher"), &MainWindow::Cacher1Click);
+    action(MPlus, "MDetails", QT_TR_NOOP("&Afficher"), &MainWindow::MDetailsClick);
+    action(MPlus, "Cacher1", QT_TR_NOOP("&Cacher"), &MainWindow::Cacher1Click);
     MPlus->setEnabled(false);
     MPlus->menuAction()->setEnabled(false);
-    QMenu* outils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    QMenu* outils = menuBar()->addMenu(QString());
+    keep(outils, Shown::Title, QT_TR_NOOP("&Outils"));
     outils->setObjectName(QStringLiteral("MOutils"));
-    action(outils, "MPolaire", QStringLiteral("&Polaire des vitesses"), &MainWindow::MPolaireClick);
-    action(outils, "MGabarit", QStringLiteral("&Gabarit 1:1..."), &MainWindow::MGabaritClick);
-    action(outils, "MLest", QStringLiteral("&Lest..."), &MainWindow::MLestClick);
-    action(outils, "MImportProfil", QStringLiteral("&Importer un profil…"), &MainWindow::MImportProfilClick);
-    action(outils, "MAileVolante", QStringLiteral("&Aile volante…"), &MainWindow::MAileVolanteClick);
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    action(outils, "MPolaire", QT_TR_NOOP("&Polaire des vitesses"), &MainWindow::MPolaireClick);
+    action(outils, "MGabarit", QT_TR_NOOP("&Gabarit 1:1..."), &MainWindow::MGabaritClick);
+    action(outils, "MLest", QT_TR_NOOP("&Lest..."), &MainWindow::MLestClick);
+    action(outils, "MImportProfil", QT_TR_NOOP("&Importer un profil…"), &MainWindow::MImportProfilClick);
+    action(outils, "MAileVolante", QT_TR_NOOP("&Aile volante…"), &MainWindow::MAileVolanteClick);
+    outils->addSeparator();
+    buildLanguageMenu(*outils);
+    QMenu* aide = menuBar()->addMenu(QString());
+    keep(aide, Shown::Title, QT_TR_NOOP("&Aide"));
     aide->setObjectName(QStringLiteral("Aide1"));
-    QAction* about = aide->addAction(QStringLiteral("&A Propos"));
+    QAction* about = aide->addAction(QString());
+    keep(about, Shown::Text, QT_TR_NOOP("&A Propos"));
     about->setObjectName(QStringLiteral("APropos1"));
     about->setShortcut(Qt::Key_F1);
     connect(about, &QAction::triggered, this, [this] { aboutBox().present(); });
@@ -381,7 +415,6 @@ void MainWindow::buildMenu() {
     connect(premier, &QShortcut::activated, this, [this] {
         if (PPremier->isVisible() && PPremier->isEnabled()) PPremierClick();
     });
-    PPremier->setToolTip(PPremier->toolTip() + QStringLiteral(" (Ctrl+1)"));
 }
 
 void MainWindow::setTabOrder() {

@@ -106,9 +106,9 @@ void MainWindow::updateCaption() {
 bool MainWindow::maySetModelAside() {
     if (!hasChanges()) return true;
     QString name = QFileInfo(modelFile_).fileName();
-    if (name.isEmpty()) name = QString::fromUtf8(msg::Untitled);
+    if (name.isEmpty()) name = msg::shown(msg::Untitled);
     beforeBox();
-    switch (dialogs_.askSaveChanges(this, title_, QString::fromUtf8(msg::SaveChangesQuestion).arg(name))) {
+    switch (dialogs_.askSaveChanges(this, title_, msg::shown(msg::SaveChangesQuestion).arg(name))) {
         case SaveChanges::Save:
             // A save that fails (a text the file cannot hold, a write error) ends the command there:
             // the changes stay.
@@ -140,7 +140,7 @@ void MainWindow::filesDropped(const QList<QUrl>& urls) {
     handle([&] {
         if (urls.size() != 1) {
             beforeBox();
-            dialogs_.message(this, title_, QString::fromUtf8(msg::DropSeveral));
+            dialogs_.message(this, title_, msg::shown(msg::DropSeveral));
             return;
         }
         const QString path = urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile() : QString();
@@ -157,7 +157,7 @@ void MainWindow::filesDropped(const QList<QUrl>& urls) {
         const QString shown =
             path.isEmpty() ? urls.constFirst().toDisplayString() : QFileInfo(path).fileName();
         beforeBox();
-        dialogs_.message(this, title_, QString::fromUtf8(msg::DropRefused).arg(shown));
+        dialogs_.message(this, title_, msg::shown(msg::DropRefused).arg(shown));
     });
 }
 
@@ -185,7 +185,8 @@ void MainWindow::rememberModel(const QString& path) {
 }
 
 void MainWindow::buildRecentMenu(QMenu& fichier) {
-    recentMenu_ = fichier.addMenu(QString::fromUtf8(msg::RecentMenu));
+    recentMenu_ = fichier.addMenu(QString());
+    Translate(recentMenu_, Shown::Title, msg::Context, msg::RecentMenu);
     recentMenu_->setObjectName(QStringLiteral("MRecents"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("MRecentsAction"));
     recentMenu_->setToolTipsVisible(true);
@@ -211,7 +212,7 @@ void MainWindow::fillRecentMenu() {
         connect(item, &QAction::triggered, this, [this, path] { handle([&] { openRecent(path); }); });
     }
     recentMenu_->addSeparator();
-    QAction* clear = recentMenu_->addAction(QString::fromUtf8(msg::ClearRecent));
+    QAction* clear = recentMenu_->addAction(msg::shown(msg::ClearRecent));
     clear->setObjectName(QStringLiteral("MRecentsEffacer"));
     connect(clear, &QAction::triggered, this, [this] { setRecentModels({}); });
     recentMenu_->menuAction()->setEnabled(!paths.isEmpty());
@@ -223,8 +224,7 @@ void MainWindow::openRecent(const QString& path) {
         list.removeAll(path);
         setRecentModels(list);
         beforeBox();
-        dialogs_.message(this, title_,
-                         QString::fromUtf8(msg::RecentMissing).arg(QDir::toNativeSeparators(path)));
+        dialogs_.message(this, title_, msg::shown(msg::RecentMissing).arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (maySetModelAside()) openModel(path);

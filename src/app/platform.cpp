@@ -164,7 +164,7 @@ void SaveFileBytes(const QString& path, std::string_view bytes, const WriteFunct
                          file.flush() && file.error() == QFileDevice::NoError && file.commit();
     if (!written) {
         file.cancelWriting();
-        throw aero::Error(aero::withText(model::msg::FileUnwritable, path.toStdString()));
+        throw aero::Error(words::Id::FileUnwritable, {path.toStdString()});
     }
 }
 
@@ -248,9 +248,9 @@ QString StandardDialogs::saveFileName(QWidget* parent, const QString& folder, co
 SaveChanges StandardDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
     GiveKeyboardBack back(parent);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QString::fromUtf8(msg::SaveButton), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QString::fromUtf8(msg::DiscardButton), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QString::fromUtf8(msg::CancelButton), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(msg::shown(msg::SaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(msg::shown(msg::DiscardButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(msg::shown(msg::CancelButton), QMessageBox::RejectRole);
     // Enter saves, Escape changes nothing: neither loses the work.
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

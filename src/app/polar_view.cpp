@@ -1,5 +1,6 @@
 #include "app/polar_view.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -27,8 +28,12 @@ PolarView* NewPolarView(QWidget* parent, const QStringList& places) {
         // The reason of the one that is there, rather than that the others are not.
         if (why.isEmpty() && QFileInfo::exists(place)) why = library.errorString();
     }
-    if (why.isEmpty()) why = QStringLiteral("bibliothèque introuvable (") + places.join(QStringLiteral(", ")) + ')';
-    throw aero::Error("La polaire des vitesses ne peut s'ouvrir : " + str(why));
+    const auto said = [](const char* text) { return QCoreApplication::translate("app::PolarView", text); };
+    if (why.isEmpty())
+        why = said(QT_TRANSLATE_NOOP("app::PolarView", "bibliothèque introuvable (%1)"))
+                  .arg(places.join(QStringLiteral(", ")));
+    throw aero::Error(str(
+        said(QT_TRANSLATE_NOOP("app::PolarView", "La polaire des vitesses ne peut s'ouvrir : %1")).arg(why)));
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -20,14 +21,13 @@ namespace app {
 namespace {
 
 QString markLine(const QString& name, const calc::PolarPoint& p) {
-    return QStringLiteral("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")
+    return PolarWindow::tr("%1 : finesse %2 à %3 km/h, chute %4 m/s, Vé %5 °")
         .arg(name, number(p.glideRatio, 3), number(p.speedKmh, 3), number(p.sinkMs, 2),
              number(p.dihedralDeg, 2));
 }
 
-QScatterSeries* mark(QChart* chart, const QString& name, const QColor& colour, qreal size) {
+QScatterSeries* mark(QChart* chart, const QColor& colour, qreal size) {
     auto* series = new QScatterSeries;
-    series->setName(name);
     series->setColor(colour);
     series->setMarkerSize(size);
     chart->addSeries(series);
@@ -41,12 +41,6 @@ void attach(QChart* chart, QValueAxis* x, QValueAxis* y) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
-}
-
-QValueAxis* axis(const QString& title) {
-    auto* a = new QValueAxis;
-    a->setTitleText(title);
-    return a;
 }
 
 // A range with a little room around the values, never empty, widened to round numbers that the
@@ -107,9 +101,9 @@ QSize chartMinimum(QChart* chart) {
 
 QString PolarMarksText(const calc::Polar& polar) {
     QStringList lines;
-    if (polar.current) lines << markLine(QStringLiteral("Curseur"), polar.points[*polar.current]);
-    if (polar.bestGlide) lines << markLine(QStringLiteral("Finesse max"), polar.points[*polar.bestGlide]);
-    if (polar.minSink) lines << markLine(QStringLiteral("Chute mini"), polar.points[*polar.minSink]);
+    if (polar.current) lines << markLine(PolarWindow::tr("Curseur"), polar.points[*polar.current]);
+    if (polar.bestGlide) lines << markLine(PolarWindow::tr("Finesse max"), polar.points[*polar.bestGlide]);
+    if (polar.minSink) lines << markLine(PolarWindow::tr("Chute mini"), polar.points[*polar.minSink]);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -117,14 +111,12 @@ QString PolarSkippedText(const calc::Polar& polar) {
     if (polar.skipped == 0) return {};
     QStringList reasons;
     for (const std::string& reason : polar.skipReasons) reasons << QString::fromStdString(reason);
-    return QStringLiteral("%1 position(s) du curseur laissée(s) de côté : %2")
-        .arg(polar.skipped)
+    return PolarWindow::tr("%n position(s) du curseur laissée(s) de côté : %1", nullptr, polar.skipped)
         .arg(reasons.join(QStringLiteral(" ; ")));
 }
 
 PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FPolaire"));
-    setWindowTitle(QStringLiteral("Polaire des vitesses"));
     // Escape closes it, as it does a dialog: without a window manager there is no other way out.
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(640, 720);
@@ -135,26 +127,21 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     sinkChart_ = new QChart;
     sinkChart_->setTheme(theme);
-    sinkChart_->setTitle(QStringLiteral("Taux de chute selon la vitesse"));
     sink_ = new QLineSeries;
-    sink_->setName(QStringLiteral("Chute [m/s]"));
     sinkChart_->addSeries(sink_);
-    current_ = mark(sinkChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
-    bestGlide_ = mark(sinkChart_, QStringLiteral("Finesse max"), markColour(Qt::darkGreen), 11);
-    minSink_ = mark(sinkChart_, QStringLiteral("Chute mini"), QColor(230, 120, 0), 11);
-    auto* sinkAxis = axis(QStringLiteral("Taux de chute [m/s]"));
+    current_ = mark(sinkChart_, markColour(Qt::blue), 11);
+    bestGlide_ = mark(sinkChart_, markColour(Qt::darkGreen), 11);
+    minSink_ = mark(sinkChart_, QColor(230, 120, 0), 11);
+    auto* sinkAxis = new QValueAxis;
     sinkAxis->setReverse(true);  // falling downwards, as polars are drawn
-    attach(sinkChart_, axis(QStringLiteral("Vitesse [km/h]")), sinkAxis);
+    attach(sinkChart_, new QValueAxis, sinkAxis);
 
     dihedralChart_ = new QChart;
     dihedralChart_->setTheme(theme);
-    dihedralChart_->setTitle(QStringLiteral("Vé longitudinal selon la vitesse"));
     dihedral_ = new QLineSeries;
-    dihedral_->setName(QStringLiteral("Vé longitudinal [°]"));
     dihedralChart_->addSeries(dihedral_);
-    currentDihedral_ = mark(dihedralChart_, QStringLiteral("Curseur"), markColour(Qt::blue), 11);
-    attach(dihedralChart_, axis(QStringLiteral("Vitesse [km/h]")),
-           axis(QStringLiteral("Vé longitudinal [°]")));
+    currentDihedral_ = mark(dihedralChart_, markColour(Qt::blue), 11);
+    attach(dihedralChart_, new QValueAxis, new QValueAxis);
 
     auto* layout = new QVBoxLayout(this);
     for (QChart* chart : {sinkChart_, dihedralChart_}) {
@@ -162,11 +149,7 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         view->setRenderHint(QPainter::Antialiasing);
         layout->addWidget(view, 1);
     }
-    // No smaller than its charts can be read at, in whatever font the desktop gives them.
-    const QSize sink = chartMinimum(sinkChart_), dihedral = chartMinimum(dihedralChart_);
-    QSize least(std::max(sink.width(), dihedral.width()), sink.height() + dihedral.height() + 5 * fontMetrics().height());
-    if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableSize());
-    setMinimumSize(least);
+    showTexts();
 
     marks_ = new QLabel(this);
     marks_->setObjectName(QStringLiteral("LMarques"));
@@ -178,6 +161,34 @@ PolarWindow::PolarWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     skipped_->setPalette(red);
     layout->addWidget(marks_);
     layout->addWidget(skipped_);
+}
+
+void PolarWindow::showTexts() {
+    setWindowTitle(tr("Polaire des vitesses"));
+    sinkChart_->setTitle(tr("Taux de chute selon la vitesse"));
+    sink_->setName(tr("Chute [m/s]"));
+    for (QScatterSeries* mark : {current_, currentDihedral_}) mark->setName(tr("Curseur"));
+    bestGlide_->setName(tr("Finesse max"));
+    minSink_->setName(tr("Chute mini"));
+    sinkChart_->axes(Qt::Vertical).constFirst()->setTitleText(tr("Taux de chute [m/s]"));
+    for (QChart* chart : {sinkChart_, dihedralChart_})
+        chart->axes(Qt::Horizontal).constFirst()->setTitleText(tr("Vitesse [km/h]"));
+    dihedralChart_->setTitle(tr("Vé longitudinal selon la vitesse"));
+    dihedral_->setName(tr("Vé longitudinal [°]"));
+    dihedralChart_->axes(Qt::Vertical).constFirst()->setTitleText(tr("Vé longitudinal [°]"));
+
+    // No smaller than its charts can be read at, in whatever font the desktop gives them.
+    const QSize sink = chartMinimum(sinkChart_), dihedral = chartMinimum(dihedralChart_);
+    QSize least(std::max(sink.width(), dihedral.width()),
+                sink.height() + dihedral.height() + 5 * fontMetrics().height());
+    if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableSize());
+    setMinimumSize(least);
+}
+
+void PolarWindow::changeEvent(QEvent* event) {
+    // The marks and the positions left out come with the next polar, which the main window sends.
+    if (event->type() == QEvent::LanguageChange) showTexts();
+    QWidget::changeEvent(event);
 }
 
 void PolarWindow::showPolar(const calc::Polar& polar) {

@@ -26,7 +26,13 @@ public:
     void showPolar(const calc::Polar& polar) override;
     void present() override;
 
+protected:
+    // A new language: its titles and names again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
+
     QChart* sinkChart_;
     QChart* dihedralChart_;
     QLineSeries* sink_;

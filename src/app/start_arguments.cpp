@@ -1,6 +1,7 @@
 #include "app/start_arguments.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <string_view>
@@ -18,6 +19,8 @@ const QString VersionOption = QStringLiteral("version");
 // The launcher's own failures, shown in a box for a user who started it from a menu.
 const QString LauncherErrorOption = QStringLiteral("launcher-error");
 
+QString said(const char* text) { return QCoreApplication::translate("app::StartArguments", text); }
+
 }  // namespace
 
 bool AnswersOnTerminal(int argc, const char* const* argv) {
@@ -32,26 +35,30 @@ bool AnswersOnTerminal(int argc, const char* const* argv) {
 
 StartArguments ParseStartArguments(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Où placer le centre de gravité d'un planeur radiocommandé, et comment il vole."));
+    parser.setApplicationDescription(said(
+        QT_TRANSLATE_NOOP("app::StartArguments",
+                          "Où placer le centre de gravité d'un planeur radiocommandé, et comment il vole.")));
     parser.addOption(
-        QCommandLineOption({QStringLiteral("h"), HelpOption}, QStringLiteral("Affiche cette aide.")));
-    parser.addOption(QCommandLineOption({QStringLiteral("v"), VersionOption},
-                                        QStringLiteral("Affiche le nom et la version du programme.")));
+        QCommandLineOption({QStringLiteral("h"), HelpOption},
+                           said(QT_TRANSLATE_NOOP("app::StartArguments", "Affiche cette aide."))));
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("v"), VersionOption},
+        said(QT_TRANSLATE_NOOP("app::StartArguments", "Affiche le nom et la version du programme."))));
     QCommandLineOption launcherError(LauncherErrorOption, QString(), QStringLiteral("texte"));
     launcherError.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(launcherError);
     parser.addPositionalArgument(
-        QStringLiteral("FICHIER.ail"),
-        QStringLiteral("Le modèle à ouvrir au démarrage, comme le fait Fichier › Ouvrir."),
-        QStringLiteral("[FICHIER.ail]"));
+        said(QT_TRANSLATE_NOOP("app::StartArguments", "FICHIER.ail")),
+        said(QT_TRANSLATE_NOOP("app::StartArguments",
+                               "Le modèle à ouvrir au démarrage, comme le fait Fichier › Ouvrir.")),
+        said(QT_TRANSLATE_NOOP("app::StartArguments", "[FICHIER.ail]")));
 
     StartArguments start;
     const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
     const auto refused = [&](const QString& why) {
         start.action = StartArguments::Action::Refused;
-        start.text = program + QStringLiteral(" : ") + why + QStringLiteral("\nVoir « ") + program +
-                     QStringLiteral(" --help ».\n");
+        start.text = said(QT_TRANSLATE_NOOP("app::StartArguments", "%1 : %2\nVoir « %1 --help ».\n"))
+                         .arg(program, why);
         return start;
     };
     if (!parser.parse(arguments)) return refused(parser.errorText());
@@ -65,7 +72,7 @@ StartArguments ParseStartArguments(const QStringList& arguments) {
         start.action = StartArguments::Action::LauncherError;
         start.text = parser.value(LauncherErrorOption);
     } else if (parser.positionalArguments().size() > 1) {
-        return refused(QStringLiteral("un seul modèle à la fois"));
+        return refused(said(QT_TRANSLATE_NOOP("app::StartArguments", "un seul modèle à la fois")));
     } else if (!parser.positionalArguments().isEmpty()) {
         start.file = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     }

@@ -52,7 +52,7 @@ inline constexpr int OpenCgPosition = 13;
 // as the example files, on file systems where "Pente.AIL" and "Pente.ail" are two files.
 inline constexpr std::string_view ModelFolder = "Voilures";
 inline constexpr std::string_view DefaultExtension = "ail";
-inline constexpr std::string_view DialogFilter = "Données du modèle (*.ail)";
+inline constexpr std::string_view DialogFilter = words::French(words::Id::ModelFileFilter);
 
 enum class Surface { Wing, Stab };
 

@@ -8,14 +8,15 @@ namespace {
 constexpr double Default = 0.1;
 }
 
-const std::string& GridTitle(int column) {
-    static const std::array<std::string, PanelGrid::Columns> titles = {"Panneau", "Long.", "Corde E",
-                                                                      "Corde S", "Flèche"};
-    return titles.at(column);
+std::string_view GridTitle(int column, words::Language language) {
+    static constexpr std::array<words::Id, PanelGrid::Columns> titles = {
+        words::Id::GridPanel, words::Id::GridSpan, words::Id::GridRootChord, words::Id::GridTipChord,
+        words::Id::GridSweep};
+    return words::Pattern(titles.at(column), language);
 }
 
-void LabelPanelGrid(PanelGrid& grid) {
-    for (int c = 0; c < PanelGrid::Columns; ++c) grid.setCell(c, 0, GridTitle(c));
+void LabelPanelGrid(PanelGrid& grid, words::Language language) {
+    for (int c = 0; c < PanelGrid::Columns; ++c) grid.setCell(c, 0, std::string(GridTitle(c, language)));
     for (int r = 1; r <= MaxPanels; ++r) grid.setCell(0, r, std::to_string(r));
 }
 

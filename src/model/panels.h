@@ -5,6 +5,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "words/words.h"
 
 namespace model {
 
@@ -37,8 +40,8 @@ private:
 };
 
 // The fixed texts of a grid: titles in row 0, "1".."5" in column 0.
-const std::string& GridTitle(int column);
-void LabelPanelGrid(PanelGrid& grid);
+std::string_view GridTitle(int column, words::Language language = words::Language::French);
+void LabelPanelGrid(PanelGrid& grid, words::Language language = words::Language::French);
 
 // Counts the rows from row 1 while the span is a non-zero number, then reads their four cells:
 // span and root chord 0.1 when not a non-zero number, tip chord and sweep 0.1 when not a number.

@@ -105,9 +105,7 @@ bool writePdf(QIODevice& device, const view::Template& t) {
 }  // namespace
 
 void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t) {
-    const auto fail = [&path] {
-        return aero::Error(aero::withText(model::msg::FileUnwritable, path.string()));
-    };
+    const auto fail = [&path] { return aero::Error(words::Id::FileUnwritable, {path.string()}); };
     QSaveFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::WriteOnly)) throw fail();
     if (!writePdf(file, t)) throw fail();
@@ -122,7 +120,7 @@ void WriteTemplatePdf(const std::filesystem::path& path, const view::Template& t
 std::string TemplatePdf(const view::Template& t) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!writePdf(buffer, t)) throw aero::Error(aero::withText(model::msg::FileUnwritable, "PDF"));
+    if (!writePdf(buffer, t)) throw aero::Error(words::Id::FileUnwritable, {"PDF"});
     return buffer.data().toStdString();
 }
 

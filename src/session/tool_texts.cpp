@@ -18,12 +18,7 @@ public:
     std::string operator()(Id id, const std::vector<std::string>& arguments = {}) const {
         return words::Fill(words::Pattern(id, language_), arguments);
     }
-    // A label as the tool windows write it: the report command's, then its separator without the
-    // space that follows it.
-    std::string label(const words::Both& name) const {
-        const std::string_view separator = words::flying_wing::Separator.in(language_);
-        return std::string(name.in(language_)) + std::string(separator.substr(0, separator.find_last_not_of(' ') + 1));
-    }
+    std::string label(const words::Both& name) const { return ToolLabel(name, language_); }
     std::string length(double mm) const {
         return units_.length == Unit::Inch ? number(mm / MillimetresPerInch, 4) + " in" : number(mm, 4) + " mm";
     }
@@ -43,6 +38,11 @@ private:
 };
 
 }  // namespace
+
+std::string ToolLabel(const words::Both& name, words::Language language) {
+    const std::string_view separator = words::flying_wing::Separator.in(language);
+    return std::string(name.in(language)) + std::string(separator.substr(0, separator.find_last_not_of(' ') + 1));
+}
 
 std::vector<ToolLine> BallastInputLines(const std::string& massText, std::optional<double> targetMm,
                                         words::Language language, ShownUnits units) {

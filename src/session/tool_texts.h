@@ -27,6 +27,10 @@ struct ShownUnits {
     Unit mass = Unit::Gram;
 };
 
+// A label as the tool windows write it: the report command's, then its separator without the space
+// that follows it.
+std::string ToolLabel(const words::Both& name, words::Language language);
+
 // The glider's mass and the CG aimed at (none before a computation), as the ballast window lists them.
 std::vector<ToolLine> BallastInputLines(const std::string& massText, std::optional<double> targetMm,
                                         words::Language language, ShownUnits units);

@@ -29,6 +29,30 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
     return out;
 }
 
+std::optional<std::vector<std::string>> ArgumentsOf(std::string_view pattern, std::string_view text) {
+    std::vector<std::string_view> pieces;  // the literal parts around each "%s"
+    for (std::size_t at = 0;;) {
+        const std::size_t hole = pattern.find("%s", at);
+        pieces.push_back(pattern.substr(at, hole == std::string_view::npos ? std::string_view::npos : hole - at));
+        if (hole == std::string_view::npos) break;
+        at = hole + 2;
+    }
+    if (!text.starts_with(pieces.front())) return std::nullopt;
+    std::vector<std::string> arguments;
+    std::size_t at = pieces.front().size();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        // The last piece closes the text; the others come at their first place after the argument.
+        const bool last = i + 1 == pieces.size();
+        if (last && (text.size() < at + pieces[i].size() || !text.ends_with(pieces[i]))) return std::nullopt;
+        const std::size_t next = last ? text.size() - pieces[i].size() : text.find(pieces[i], at);
+        if (next == std::string_view::npos || next < at) return std::nullopt;
+        arguments.emplace_back(text.substr(at, next - at));
+        at = next + pieces[i].size();
+    }
+    if (at != text.size()) return std::nullopt;
+    return arguments;
+}
+
 Message Said(std::string_view frenchPattern, std::vector<std::string> arguments) {
     if (const std::optional<Id> id = IdOfFrench(frenchPattern)) return {*id, std::move(arguments)};
     return {Id::Verbatim, {Fill(frenchPattern, arguments)}};

@@ -156,6 +156,13 @@ enum class Id {
     ToolCamber,
     ToolThickness,
     ToolPercentOfChord,
+    // The panel grids' titles and the model files' filter in the window's dialogs.
+    GridPanel,
+    GridSpan,
+    GridRootChord,
+    GridTipChord,
+    GridSweep,
+    ModelFileFilter,
     Count
 };
 
@@ -405,6 +412,12 @@ inline constexpr Wording Table[] = {
     {Id::ToolCamber, "Cambrure :", "Camber:"},
     {Id::ToolThickness, "Épaisseur :", "Thickness:"},
     {Id::ToolPercentOfChord, "%s % à %s % de la corde", "%s % at %s % of the chord"},
+    {Id::GridPanel, "Panneau", "Panel"},
+    {Id::GridSpan, "Long.", "Span"},
+    {Id::GridRootChord, "Corde E", "Root ch."},
+    {Id::GridTipChord, "Corde S", "Tip ch."},
+    {Id::GridSweep, "Flèche", "Sweep"},
+    {Id::ModelFileFilter, "Données du modèle (*.ail)", "Model data (*.ail)"},
 };
 
 constexpr bool InIdOrder() {
@@ -447,6 +460,11 @@ struct Both {
 
 // The pattern with each "%s" replaced by the next argument; a "%s" beyond the arguments stays.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// The arguments that make `text` of `pattern` (Fill's inverse), each as short as the text allows;
+// nothing when the text is no filling of the pattern. A text kept in one language is said again in
+// another through it.
+std::optional<std::vector<std::string>> ArgumentsOf(std::string_view pattern, std::string_view text);
 
 // A message as the core names it; its text is chosen at the edge.
 struct Message {

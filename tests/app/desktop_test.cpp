@@ -24,6 +24,7 @@
 #include "aero/error.h"
 #include "app/about_box.h"
 #include "app/artwork.h"
+#include "app/language.h"
 #include "app/paint.h"
 #include "app/panel_grid.h"
 #include "app/plan_image.h"
@@ -81,7 +82,7 @@ QList<QWidget*> focusable(QWidget& root) {
     return out;
 }
 
-// The letters after '&' in a menu's items, each distinct, one per item.
+// The letters after '&' in a menu's items, each distinct, one per item; the same in its submenus.
 void checkAccessLetters(QMenu& menu) {
     std::set<QChar> letters;
     for (QAction* action : menu.actions()) {
@@ -90,6 +91,7 @@ void checkAccessLetters(QMenu& menu) {
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
         QVERIFY2(letters.insert(text.at(amp + 1).toLower()).second, qPrintable(text));
+        if (action->menu()) checkAccessLetters(*action->menu());
     }
 }
 
@@ -99,12 +101,20 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(app::LoadFrenchTranslation(*QCoreApplication::instance())); }
+    // As the program starts in the C locale: in French, Qt's own dialogs too.
+    void initTestCase() { QVERIFY(app::InstallLanguage(app::SystemLanguage())); }
 
     // Keyboard --------------------------------------------------------------------------------
 
+    void everyMenuAndItemHasAnAccessLetter_data() {
+        QTest::addColumn<app::LanguageChoice>("language");
+        QTest::newRow("French") << app::LanguageChoice::French;
+        QTest::newRow("English") << app::LanguageChoice::English;
+    }
     void everyMenuAndItemHasAnAccessLetter() {
+        QFETCH(app::LanguageChoice, language);
         Window w;
+        w.window().chooseLanguage(language);
         std::set<QChar> menus;
         for (QAction* top : w.window().menuBar()->actions()) {
             const QString text = top->text();

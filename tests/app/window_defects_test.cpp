@@ -106,6 +106,36 @@ int textRoom(QWidget* widget) {
     return label->contentsRect().width() - 2 * label->margin();
 }
 
+// Where a label draws its text, in its parent's coordinates.
+QRect labelTextRect(QLabel* label) {
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
+                      (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
+}
+
+// A label's text over another control beside it (a slider, a field): hidden under it or hiding it.
+QStringList textsOverlapping(QWidget* parent) {
+    QStringList over;
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (!label || !label->isVisible() || label->text().isEmpty()) continue;
+        const QRect text = labelTextRect(label);
+        for (QWidget* other : children) {
+            if (other == label || !other->isVisible() || other->isWindow()) continue;
+            auto* otherLabel = qobject_cast<QLabel*>(other);
+            if (otherLabel && otherLabel->text().isEmpty()) continue;
+            const QRect place = otherLabel ? labelTextRect(otherLabel) : other->geometry();
+            if (text.intersects(place))
+                over << QStringLiteral("%1: \"%2\" runs into %3")
+                            .arg(label->objectName(), label->text(), other->objectName());
+        }
+    }
+    return over;
+}
+
 // Every label, button, radio button and read-only field shown in the main window, and the current
 // airfoil's grid, with the text that does not fit.
 QStringList textsCut(app::MainWindow& window) {
@@ -139,6 +169,8 @@ QStringList textsCut(app::MainWindow& window) {
         if (qobject_cast<QLabel*>(widget) && !widget->parentWidget()->rect().contains(widget->geometry()))
             cut << QStringLiteral("%1: \"%2\" runs out of its panel").arg(widget->objectName(), text);
     }
+    for (QWidget* parent : window.findChildren<QWidget*>())
+        if (parent->window() == &window && parent->isVisible()) cut << textsOverlapping(parent);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("SGProfils"));
     const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     for (int r = 0; r < table->rowCount(); ++r)
@@ -304,9 +336,17 @@ private slots:
         QVERIFY(w.find<QPlainTextEdit>("MemoLegende")->toPlainText().contains(QStringLiteral("C.G.")));
     }
 
-    // The about box: each reference line whole on one line and centred, the credit line whole.
+    // The about box: each reference line whole on one line and centred, the credit line whole, in
+    // both languages.
+    void aboutBoxLinesAreWholeAndCentred_data() {
+        QTest::addColumn<app::LanguageChoice>("language");
+        QTest::newRow("French") << app::LanguageChoice::French;
+        QTest::newRow("English") << app::LanguageChoice::English;
+    }
     void aboutBoxLinesAreWholeAndCentred() {
+        QFETCH(app::LanguageChoice, language);
         Window w;
+        w.window().chooseLanguage(language);
         w.window().aboutBox().present();
         auto* memo = w.window().aboutBox().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Liberation Sans"));
@@ -327,18 +367,28 @@ private slots:
         QVERIFY(credit->parentWidget()->contentsRect().contains(credit->geometry()));
     }
 
-    // Every caption and result text shown whole, after the worked example and each example model.
+    // Every caption and result text shown whole, after the worked example and each example model, in
+    // both languages (English texts are often longer).
     void everyTextFitsItsControl_data() {
         QTest::addColumn<QString>("model");
-        QTest::newRow("worked example") << QString();
-        for (const QString& name : QDir(QStringLiteral(TARVIK_SOURCE_DIR "/examples/Voilures"))
-                                       .entryList({QStringLiteral("*.ail")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<app::LanguageChoice>("language");
+        for (const auto& [suffix, language] : {std::pair{"", app::LanguageChoice::French},
+                                               std::pair{" (English)", app::LanguageChoice::English}}) {
+            QTest::addRow("worked example%s", suffix) << QString() << language;
+            for (const QString& name : QDir(QStringLiteral(TARVIK_SOURCE_DIR "/examples/Voilures"))
+                                           .entryList({QStringLiteral("*.ail")}, QDir::Files, QDir::Name))
+                QTest::addRow("%s%s", qPrintable(name), suffix) << name << language;
+        }
     }
     void everyTextFitsItsControl() {
         QFETCH(QString, model);
+        QFETCH(app::LanguageChoice, language);
         Window w{exampleFile(QStringLiteral("Profils.cmo"))};
         QCOMPARE(QFontInfo(w.window().font()).family(), QStringLiteral("Liberation Sans"));
+        // Before and after a computation: the start-up texts have to fit as well.
+        w.window().chooseLanguage(language);
+        QStringList cut = textsCut(w.window());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         if (model.isEmpty()) {
             w.enterWorkedExample();
         } else {
@@ -353,22 +403,29 @@ private slots:
         QVERIFY(w.dialogs().errors.isEmpty());
         QVERIFY(w.find<QWidget>("PGraph")->isVisible());
         w.trigger("MDetails");  // the current airfoil's grid as well
-        const QStringList cut = textsCut(w.window());
+        cut = textsCut(w.window());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 
     // Result texts of absurd models, shown whole: sign, figure and unit (the fonts may shrink).
     void absurdResultsShowWhole_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Stab T on an empty window: -1.3E4 %, 3.93E4 km/h") << "empty";
-        QTest::newRow("mass 1e300") << "1e300";
-        QTest::newRow("mass 1e-300") << "1e-300";
-        QTest::newRow("mass -1e-300") << "-1e-300";
-        QTest::newRow("lift slider at 1e6 x czmax") << "lift";
+        QTest::addColumn<app::LanguageChoice>("language");
+        for (const auto& [suffix, language] : {std::pair{"", app::LanguageChoice::French},
+                                               std::pair{" (English)", app::LanguageChoice::English}}) {
+            QTest::addRow("Stab T on an empty window: -1.3E4 %%, 3.93E4 km/h%s", suffix)
+                << "empty" << language;
+            QTest::addRow("mass 1e300%s", suffix) << "1e300" << language;
+            QTest::addRow("mass 1e-300%s", suffix) << "1e-300" << language;
+            QTest::addRow("mass -1e-300%s", suffix) << "-1e-300" << language;
+            QTest::addRow("lift slider at 1e6 x czmax%s", suffix) << "lift" << language;
+        }
     }
     void absurdResultsShowWhole() {
         QFETCH(QString, how);
+        QFETCH(app::LanguageChoice, language);
         Window w{QByteArray(testing_app::TestCatalogue) + "H;-3;-0.07;1e6;\r\n"};
+        w.window().chooseLanguage(language);
         if (how == QLatin1String("empty")) {
             QTest::mouseClick(w.find<QRadioButton>("RBStabT"), Qt::LeftButton);
             QVERIFY(w.find<QLabel>("LCdGpc")->text().startsWith(QLatin1Char('-')));

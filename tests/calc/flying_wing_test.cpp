@@ -228,6 +228,24 @@ TEST(FlyingWing, RefusalsSayWhyAndGiveNoResult) {
     }
 }
 
+// The tool window shows its refusals in the window's language, naming the same panel or airfoil.
+TEST(FlyingWing, RefusalsInEnglish) {
+    calc::FlyingWingInputs badRoot = inputs("0.05", "0.3");
+    badRoot.rootAirfoil[model::ProfileRecord::Cm0] = "x";
+    const auto english = [](const model::PanelTable& wing, const calc::FlyingWingInputs& in) {
+        return calc::ComputeFlyingWing(wing, in).messageIn(words::Language::English);
+    };
+    EXPECT_EQ(english(table({}), inputs("0.05", "0.3")),
+              "Flying wing: at least one wing panel is needed (confirm the wing with OK)");
+    EXPECT_EQ(english(table({{500, 200, -200, 100}}), inputs("0.05", "0.3")),
+              "Flying wing: panel 1: a negative chord makes no wing (root and tip chords positive or zero)");
+    EXPECT_EQ(english(table({{500, 200, 200, 100}}), badRoot),
+              "Flying wing: the airfoil 'Emplanture' has no alpha0, Cm0 or CL max that is a number");
+    EXPECT_EQ(english(table({{500, 200, 200, 100}}), inputs("0.05", "")),
+              "Flying wing: the design CL is not a number (0.3 for example)");
+    EXPECT_TRUE(calc::ComputeFlyingWing(table({{500, 200, 200, 100}}), inputs("0.05", "0.3")).result);
+}
+
 // A wing with less than 5° of sweep (the "plank") has a neutral point and a CG like any other; only
 // Panknin's washout, which divides by the sweep, does not apply. Its airfoils must give the moment
 // coefficient sigma x CL by themselves: the wing's moment about the CG, Cm0 + CL (xcg - xnp) / MAC, then

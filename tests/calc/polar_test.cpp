@@ -96,6 +96,15 @@ TEST_F(ExampleGlider, WhenEveryRunFailsThereIsNoCurveAndOneReason) {
     EXPECT_FALSE(polar.bestGlide || polar.minSink || polar.current);
 }
 
+// The reasons can be shown in any language: the errors come with them.
+TEST_F(ExampleGlider, ReasonsInEveryLanguage) {
+    inputs.mass = "x";
+    const calc::Polar polar = calc::ComputePolar(wing, stab, inputs);
+    ASSERT_EQ(polar.skipErrors.size(), 1u);
+    EXPECT_EQ(polar.skipErrors[0].text(words::Language::English), "'x' is not a valid floating-point value");
+    EXPECT_EQ(polar.skipErrors[0].text(words::Language::French), polar.skipReasons[0]);
+}
+
 // The polar runs each position without texts and report. Whatever the inputs, that must give what
 // the whole run gives: the same values, the same writes, the same failures with the same messages.
 struct PolarCase {

@@ -32,6 +32,15 @@ TEST(PanelGrid, LabelsTitlesAndRowNumbers) {
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid.cell(0, r), std::to_string(r));
 }
 
+// In English the titles are the ones the English measuring picture explains; the numbers stay.
+TEST(PanelGrid, EnglishTitles) {
+    PanelGrid grid;
+    model::LabelPanelGrid(grid, words::Language::English);
+    const char* titles[] = {"Panel", "Span", "Root ch.", "Tip ch.", "Sweep"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.cell(c, 0), titles[c]);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid.cell(0, r), std::to_string(r));
+}
+
 TEST(ReadPanelGrid, CountsRowsUpToTheFirstUnusableSpan) {
     struct Case {
         const char* what;

@@ -82,6 +82,46 @@ TEST(Session, AModelWhoseComputationFailsStaysWithItsResultsBlanked) {
     EXPECT_EQ(s.controls.text(calc::ResultText::ETas), "Vitesse vraie");
 }
 
+// In the controls' language: the messages, and the results blanked as the English window's start-up
+// texts.
+TEST(Session, MessagesAndBlankedResultsInTheControlsLanguage) {
+    session::Session s = fresh();
+    s.controls.textLanguage = words::Language::English;
+    std::string bad(Exemple);
+    bad.replace(bad.find("1000"), 4, "abc");
+    EXPECT_TRUE(s.openModel(bad, "Bad.ail"));
+    EXPECT_EQ(s.message, "'abc' is not a valid floating-point value");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
+    EXPECT_EQ(s.controls.text(calc::ResultText::ETas), "True airspeed");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EFinesse), "Glide ratio");
+    EXPECT_EQ(s.controls.text(calc::ResultText::LCdGpc), "-");
+    EXPECT_FALSE(s.polar());
+    EXPECT_EQ(s.message, "The polar starts from the computed model: first confirm a wing (OK button)");
+    EXPECT_EQ(s.ballast("100", "-200").message, "No target CG yet: first confirm a wing (OK button)");
+    s.typeCell(Surface::Wing, 1, 1, "x");
+    EXPECT_EQ(s.message, "Incorrect entry");
+}
+
+// A change of language: the texts in the new one, the same numbers, nothing else changed.
+TEST(Session, ANewLanguageTellsTheSameResultsAgain) {
+    session::Session s = fresh();
+    s.setLanguage(words::Language::English);
+    EXPECT_EQ(s.profileComboText, "Choose an airfoil");
+    EXPECT_EQ(s.controls.text(calc::ResultText::EVe), "Decalage");
+    ASSERT_TRUE(s.openModel(Exemple, "Exemple.ail"));
+    const calc::Results english = s.results;
+    const std::string speed = s.controls.text(calc::ResultText::ETas);
+    s.setLanguage(words::Language::French);
+    EXPECT_EQ(s.wingGrid.cell(1, 1), "600");
+    EXPECT_EQ(s.profileComboText, "PassePartout");  // a pick stays as it was
+    EXPECT_TRUE(s.controls.report[5].starts_with("Centre de Gravité: "));
+    EXPECT_EQ(s.results.CgMm, english.CgMm);
+    EXPECT_TRUE(s.message.empty());
+    s.setLanguage(words::Language::English);
+    EXPECT_EQ(s.controls.text(calc::ResultText::ETas), speed);
+    EXPECT_TRUE(s.controls.report[5].starts_with("Centre of gravity: "));
+}
+
 TEST(Session, SaveGivesBackTheBytesOpenedAndNewModelStartsOver) {
     session::Session s = fresh();
     s.openModel(Exemple, "Exemple.ail");
@@ -144,8 +184,8 @@ TEST(Session, KeysWhoseReleaseIsNotCheckedLeaveTheCellAndOkAsTheyAre) {
         bool refused;
     };
     // Backspace, Delete, the keypad's minus: unchecked; the main keyboard's minus (189) and a letter are.
-    for (const Case& c : {Case{8, "", false}, Case{46, "", false}, Case{109, "-", false}, Case{189, "-", true},
-                          Case{65, "1a", true}}) {
+    for (const Case& c : {Case{8, "", false}, Case{46, "", false}, Case{109, "-", false},
+                          Case{189, "-", true}, Case{65, "1a", true}}) {
         s.wingGrid.setCell(4, 1, c.cell);
         s.releaseKeyInCell(Surface::Wing, 4, 1, c.virtualKey);
         EXPECT_EQ(s.message.empty(), !c.refused) << c.virtualKey;

@@ -214,6 +214,26 @@ TEST(MakeTemplate, MarkLinesCrossTheRootChordAtTheirDistances) {
     }
 }
 
+// From an English window: the same pages and marks, their texts in English, the date as given.
+TEST(MakeTemplate, TextsInEnglish) {
+    const view::Template french =
+        view::MakeTemplate(ExampleWing, ExampleStab, marks(93.38, 106.9), "900", "Alizé", "15/12/2026");
+    const view::Template english = view::MakeTemplate(ExampleWing, ExampleStab, marks(93.38, 106.9), "900",
+                                                      "Alizé", "12/15/2026", words::Language::English);
+    ASSERT_EQ(english.pages.size(), french.pages.size());
+    std::vector<std::string> marksText;
+    for (const auto& text : english.texts) marksText.push_back(text.text);
+    EXPECT_EQ(marksText,
+              (std::vector<std::string>{"CG: 93.4 mm behind the LE", "Neutral point: 107 mm behind the LE"}));
+    const auto& page = english.pages[7];
+    std::vector<std::string> texts;
+    for (const auto& text : page.texts) texts.push_back(text.text);
+    for (const char* expected : {"Alizé — 12/15/2026", "Page 8 / 14 (column 2, row 2)",
+                                 "100 mm (print at 100 %, no fitting to the page)"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    EXPECT_EQ(page.lines.size(), french.pages[7].lines.size());
+}
+
 TEST(MakeTemplate, EveryPageCarriesItsLabelTheTitleAndAHundredMillimetreScaleBar) {
     const view::Template t =
         view::MakeTemplate(ExampleWing, ExampleStab, marks(93.38, 106.9), "900", "Alizé", "15/12/2026");

@@ -103,4 +103,37 @@ TEST(Words, ErrorsKeepTheirMessage) {
     EXPECT_EQ(other.text(Language::English), other.what());
 }
 
+// A text kept in one language gives back its arguments, to be said again in the other.
+TEST(Words, ArgumentsOfAFilledPattern) {
+    struct Case {
+        std::string_view pattern;
+        std::string_view text;
+        std::optional<std::vector<std::string>> arguments;
+    };
+    const Case cases[] = {
+        {" ______ C.G. %s% ==> %s mm __________", " ______ C.G. 41% ==> 91.4 mm __________",
+         std::vector<std::string>{"41", "91.4"}},
+        {"%s     Envergure: %s m", "Alizé     Envergure: 2 m", std::vector<std::string>{"Alizé", "2"}},
+        {"%s %", "41 %", std::vector<std::string>{"41"}},
+        {"Foyer général", "Foyer général", std::vector<std::string>{}},
+        {"Foyer général", "Foyer", std::nullopt},
+        {"Vé longitudinal: %s °", "Vé longitudinal: 1.5", std::nullopt},  // its end missing
+        {"Vé longitudinal: %s °", "Decalage: 1.5 °", std::nullopt},
+        {"%s mm", "mm", std::nullopt},  // too short for its last piece
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto found = words::ArgumentsOf(c.pattern, c.text);
+        EXPECT_EQ(found, c.arguments);
+        if (found) {
+            EXPECT_EQ(words::Fill(c.pattern, *found), c.text);
+        }
+    }
+    // Every worded message read back from its French text gives the English one the same arguments.
+    const words::Message cg{Id::ReportCg, {"41", "91.4"}};
+    const auto arguments = words::ArgumentsOf(words::French(Id::ReportCg), cg.text(Language::French));
+    ASSERT_TRUE(arguments);
+    EXPECT_EQ(words::Fill(words::Pattern(Id::ReportCg, Language::English), *arguments), cg.text(Language::English));
+}
+
 }  // namespace
