@@ -57,11 +57,12 @@ Values Analyse(const Surfaces& surfaces) {
         }
     }
     Values v;
-    v.alpha0Deg = -i0 / pi * 180 / pi;
-    v.cm0 = pi / 4 * (2 / pi * i2 - 2 / pi * i1);
+    // + 0: a symmetric section's -0 would keep its sign in tarvik-report's JSON.
+    v.alpha0Deg = -i0 / pi * 180 / pi + 0.0;
+    v.cm0 = pi / 4 * (2 / pi * i2 - 2 / pi * i1) + 0.0;
     // Turning the chord nose up by some angle makes the same attitude that much more incidence.
-    v.chordAngleDeg = surfaces.chordAngleDeg;
-    v.alpha0AxisDeg = v.alpha0Deg - surfaces.chordAngleDeg;
+    v.chordAngleDeg = surfaces.chordAngleDeg + 0.0;
+    v.alpha0AxisDeg = v.alpha0Deg - v.chordAngleDeg + 0.0;
     v.trailingEdgeGap = surfaces.trailingEdgeGap;
     v.trailingEdgeStagger = surfaces.trailingEdgeStagger;
 

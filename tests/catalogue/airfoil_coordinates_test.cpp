@@ -78,6 +78,29 @@ TEST(ImportAirfoil, GivesThePublishedValuesAtAnySpacingFormatAndPlacement) {
     }
 }
 
+TEST(ImportAirfoil, ASymmetricSectionGivesZeroWithoutASign) {
+    // tarvik-report's JSON writes a negative zero as -0, which a builder would read as a fault.
+    const std::string selig = DatFile(Naca(12), 40, Spacing::Cosine, false);
+    auto lines = testing_airfoil::LinesOf(selig);
+    std::reverse(lines.begin() + 1, lines.end());
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"Selig", selig},
+        {"Selig, lower surface first", testing_airfoil::Joined(lines)},
+        {"Lednicer", DatFile(Naca(12), 40, Spacing::Cosine, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Values v = ImportAirfoil(c.file).values;
+        for (const double value : {v.alpha0Deg, v.cm0, v.chordAngleDeg, v.alpha0AxisDeg, v.camber}) {
+            EXPECT_EQ(value, 0);
+            EXPECT_FALSE(std::signbit(value));
+        }
+    }
+}
+
 TEST(ImportAirfoil, Naca2412IsCloseToTheTextbookEvenOnItsOwnChord) {
     // Without allowing for the turned chord: what a builder comparing with the textbook sees.
     const Values v = ImportAirfoil(DatFile(Naca(2412), 80, Spacing::Cosine, false)).values;
