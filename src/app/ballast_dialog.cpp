@@ -11,7 +11,6 @@
 #include "app/texts.h"
 #include "app/translated.h"
 #include "calc/ballast.h"
-#include "model/format.h"
 #include "session/tool_texts.h"
 
 namespace app {
@@ -86,14 +85,13 @@ BallastDialog::BallastDialog(std::function<Context()> context, QWidget* parent)
 
 void BallastDialog::refresh() {
     const Context c = context_();
-    // Worded as the page words them; the target to three figures, as the window has always shown it.
+    // Worded as the page words them.
     const words::Language language = InstalledLanguage();
     const std::vector<session::ToolLine> inputs = session::BallastInputLines(c.massText, c.targetMm, language, {});
     massTitle_->setText(qt(inputs[0].label));
     mass_->setText(qt(inputs[0].value));
     targetTitle_->setText(qt(inputs[1].label));
-    target_->setText(c.targetMm ? Said(words::Id::ToolBehindLeadingEdge, {model::FormatGeneral(*c.targetMm, 3) + " mm"})
-                                : QStringLiteral("-"));
+    target_->setText(qt(inputs[1].value));
     const calc::Ballast b =
         calc::ComputeBallast(measured_->text().toStdString(), place_->text().toStdString(), c.massText,
                              c.targetMm, InstalledLanguage());

@@ -19,8 +19,9 @@ public:
         return words::Fill(words::Pattern(id, language_), arguments);
     }
     std::string label(const words::Both& name) const { return ToolLabel(name, language_); }
-    std::string length(double mm) const {
-        return units_.length == Unit::Inch ? number(mm / MillimetresPerInch, 4) + " in" : number(mm, 4) + " mm";
+    std::string length(double mm, int digits = 4) const {
+        return units_.length == Unit::Inch ? number(mm / MillimetresPerInch, digits) + " in"
+                                           : number(mm, digits) + " mm";
     }
     // dm² as the window shows an area; square inches beside inches.
     std::string area(double squareMm) const {
@@ -49,7 +50,8 @@ std::vector<ToolLine> BallastInputLines(const std::string& massText, std::option
     const Say say(language, units);
     // The mass as typed in grams; converted only where another unit is shown.
     const std::string mass = say.showsGrams() ? massText + " g" : ForDisplay(massText, Unit::Ounce) + " oz";
-    const std::string target = targetMm ? say(Id::ToolBehindLeadingEdge, {say.length(*targetMm)}) : "-";
+    // The target to three figures, as the window has always shown it.
+    const std::string target = targetMm ? say(Id::ToolBehindLeadingEdge, {say.length(*targetMm, 3)}) : "-";
     return {{say(Id::ToolGliderMass), mass}, {say(Id::ToolTargetCg), target}};
 }
 

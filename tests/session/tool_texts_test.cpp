@@ -96,12 +96,15 @@ TEST(BallastTexts, TheLeadAndTheNewMassInGramsOrOunces) {
     const calc::Ballast refused = calc::ComputeBallast("", "-200", "1000", 90.0, Language::English);
     EXPECT_EQ(session::BallastResultText(refused, Language::English, {}), refused.message);
 
-    const auto french = session::BallastInputLines("1000", 93.4, Language::French, {});
+    const auto french = session::BallastInputLines("1000", 93.44, Language::French, {});
     ASSERT_EQ(french.size(), 2u);
     EXPECT_EQ(french[0].label + " " + french[0].value, "Masse du planeur : 1000 g");
     EXPECT_EQ(french[1].label + " " + french[1].value, "C.G. visé : 93.4 mm derrière le B.A.");
     const auto english = session::BallastInputLines("1000", std::nullopt, Language::English, {Unit::Inch, Unit::Ounce});
     EXPECT_EQ(english[0].value, "35.274 oz");
+    // 93.44 mm = 3.679 in: the target to three figures in both units.
+    EXPECT_EQ(session::BallastInputLines("1000", 93.44, Language::English, {Unit::Inch, Unit::Ounce})[1].value,
+              "3.68 in behind the leading edge");
     EXPECT_EQ(english[1].label + " " + english[1].value, "Target CG: -");
 }
 

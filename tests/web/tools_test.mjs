@@ -65,7 +65,7 @@ test('the ballast brings the measured CG to the computed one, in grams or ounces
     assert.deepEqual(mass, ['Masse du planeur :', '1000 g']);
     assert.equal(aimed[0], 'C.G. visé :');
     const aimedMm = aimed[1].match(/^([\d.]+) mm derrière le B\.A\.$/);
-    assert.ok(aimedMm && near(aimedMm[1], target, 4), aimed[1]);
+    assert.ok(aimedMm && near(aimedMm[1], target, 3), aimed[1]);
     await type(page, '#measured', '100');
     await type(page, '#place', '-200');
     let shown = (await text(page, 'ballast-result')).match(/^Lest : ([\d.]+) g {3}Masse totale : ([\d.]+) g$/);
