@@ -250,7 +250,11 @@ void MainWindow::push(bool selectMass) {
     // Every run writes every result field and the report anew.
     const bool ran = s.runs != shownRuns_;
     for (calc::ResultText field : calc::AllResultTexts) showResultText(field, c.text(field), ran);
-    PBFinesse->setValue(c.gauge);
+    if (PBFinesse->value() != c.gauge) {
+        PBFinesse->setValue(c.gauge);
+        // Qt repaints a bar only once it has moved by a chunk of the style: the gauge would lag.
+        PBFinesse->update();
+    }
     if (ran || c.report != shownReport_) showReport(c.report, ran);
     shownRuns_ = s.runs;
 

@@ -324,6 +324,35 @@ private slots:
     }
 
     // Three drawings: six lines in each legend, an empty line before each legend line.
+    // The glide gauge on screen follows every value it is given: Qt leaves a bar that moves by less
+    // than its style's chunk unpainted, so a step of 1 or 2 on a range of 30 stayed behind.
+    void glideGaugeIsRepaintedAtEveryChange() {
+        Window w;
+        w.enterWorkedExample();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        auto* gauge = w.find<QProgressBar>("PBFinesse");
+        auto* lift = w.find<QScrollBar>("SBcZ");
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) ++count;
+                return false;
+            }
+        } paints;
+        gauge->installEventFilter(&paints);
+        int smallChanges = 0;
+        for (int step = 0; step < 60 && lift->value() > lift->minimum(); ++step) {
+            const int before = gauge->value();
+            paints.count = 0;
+            lift->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QTest::qWait(1);
+            if (gauge->value() == before) continue;
+            QVERIFY2(paints.count > 0, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(gauge->value())));
+            if (std::abs(gauge->value() - before) <= 2) ++smallChanges;
+        }
+        QVERIFY(smallChanges > 0);
+    }
+
     void legendsAfterThreeDrawings() {
         Window w;
         for (const char* button : {"RBStabT", "RBStabV", "RBStabCroix"}) w.click(button);
