@@ -14,6 +14,7 @@ import zlib from 'node:zlib';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const puppeteer = createRequire(path.join(root, 'tests/web/package.json'))('puppeteer-core');
 const { serve } = await import(path.join(root, 'tests/web/server.mjs'));
+const { chromiumArgs, chromiumPath } = await import(path.join(root, 'tests/web/chromium.mjs'));
 const steps = Number(process.argv[2] ?? 200);
 const site = path.join(root, 'build/web');
 
@@ -32,9 +33,7 @@ const base64url = (b) => b.toString('base64').replace(/\+/g, '-').replace(/\//g,
 const server = await serve(site);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-bench-'));
 const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    executablePath: chromiumPath(), headless: true, userDataDir: profile, args: chromiumArgs(),
 });
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const quantile = (v, q) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) * q)];

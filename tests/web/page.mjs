@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
+import { chromiumArgs, chromiumPath } from './chromium.mjs';
 import { serve } from './server.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -28,12 +29,10 @@ before(async () => {
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-chromium-'));
     the.downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvik-downloads-'));
     the.browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        executablePath: chromiumPath(),
         headless: true,
         userDataDir: profile,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--lang=fr-FR'],
+        args: chromiumArgs('--lang=fr-FR'),
     });
 });
 
