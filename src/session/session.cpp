@@ -382,7 +382,7 @@ std::optional<calc::Polar> Session::polar() {
 
 Session::PolarOutcome Session::shownPolar() const {
     if (!fitForTools()) return {std::nullopt, std::string(words::Pattern(words::Id::PolarNeedsComputation, language()))};
-    return {calc::ComputePolar(wingPanels, stabPanels, controls), {}};
+    return {polarCache_.compute(wingPanels, stabPanels, controls), {}};
 }
 
 calc::Ballast Session::ballast(std::string_view measuredText, std::string_view placeText) const {

@@ -198,6 +198,8 @@ private:
     bool openInPlace(Read&& read);
     void runInOtherLanguage();
     bool computing_ = false;
+    // A lift-slider step reruns one position of the open polar, not all of them.
+    mutable calc::PolarCache polarCache_;
 
     // The result fields and the report as every run wrote them in the other language, so that a
     // switch shows at once what those runs would have shown.
