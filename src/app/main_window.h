@@ -98,7 +98,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A new language: every text again in it, the results and the report computed again.
+    // A new language: every text again in it, the results and the report the session keeps in it.
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,5 +1,5 @@
 // "Langue / Language", and what follows a change of language: every text of the window again in the
-// new one, the results and the report computed again.
+// new one, the results and the report as the session keeps them in it, not computed again.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
