@@ -93,12 +93,8 @@ void BallastDialog::refresh() {
     targetTitle_->setText(qt(inputs[1].label));
     target_->setText(qt(inputs[1].value));
     const calc::Ballast b =
-        calc::ComputeBallast(measured_->text().toStdString(), place_->text().toStdString(), c.massText,
-                             c.targetMm, InstalledLanguage());
-    if (b.grams)
-        result_->setText(qt(session::BallastResultText(b, language, {})));
-    else
-        result_->setText(QString::fromStdString(b.message));
+        calc::ComputeBallast(str(measured_->text()), str(place_->text()), c.massText, c.targetMm, language);
+    result_->setText(qt(session::BallastResultText(b, language, {})));
     warning_->setText(QString::fromStdString(b.warning));
     warning_->setVisible(!b.warning.empty());
 }

@@ -140,12 +140,7 @@ void MainWindow::MGabaritClick() {
 void MainWindow::MLestClick() {
     if (!ballast_) {
         ballast_ = new BallastDialog(
-            [this] {
-                return BallastDialog::Context{str(E_Masse->text()), session_.fitForTools()
-                                                                        ? std::optional<double>(session_.results.CgMm)
-                                                                        : std::nullopt};
-            },
-            this);
+            [this] { return BallastDialog::Context{str(E_Masse->text()), session_.targetCgMm()}; }, this);
         GiveKeyboardBackOnHide(ballast_);
     }
     ballast_->present();
