@@ -136,8 +136,7 @@ void FlyingWingWindow::refresh() {
     const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(
         c.wing, {str(margin_->text()), str(lift_->text()), airfoilOf(root_), airfoilOf(tip_)});
     message_->setText(qt(out.messageIn(InstalledLanguage())));
-    const std::optional<calc::FlyingWingShape> shape =
-        out.result ? std::optional(out.result->shape) : calc::ComputeFlyingWingShape(c.wing);
+    const std::optional<calc::FlyingWingShape> shape = calc::ShapeOf(out, c.wing);
     // Worded once, for the page as for this window.
     const std::vector<session::ToolLine> lines = session::FlyingWingLines(out, shape, InstalledLanguage(), {});
     for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {

@@ -146,4 +146,8 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     return {w, {}, {}};
 }
 
+std::optional<FlyingWingShape> ShapeOf(const FlyingWingOutcome& outcome, const model::PanelTable& wing) {
+    return outcome.result ? std::optional(outcome.result->shape) : ComputeFlyingWingShape(wing);
+}
+
 }  // namespace calc

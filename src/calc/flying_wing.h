@@ -108,6 +108,10 @@ struct FlyingWingOutcome {
 // Texts: σ and CL under the strict grammar, the airfoils' numbers as the computation reads them.
 FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs);
 
+// What the tool shows of the wing: the outcome's shape, or the wing's own when the outcome was
+// refused (a margin out of range still leaves the wing measured and drawn).
+std::optional<FlyingWingShape> ShapeOf(const FlyingWingOutcome& outcome, const model::PanelTable& wing);
+
 // K1 of Panknin's formula for taper lambda.
 double PankninK1(double taper);
 

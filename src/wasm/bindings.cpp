@@ -217,8 +217,7 @@ public:
 
     val flyingWing(const std::string& margin, const std::string& lift, int root, int tip, int lengthUnit) const {
         const calc::FlyingWingOutcome outcome = s_.flyingWing(margin, lift, root, tip);
-        const std::optional<calc::FlyingWingShape> shape =
-            outcome.result ? std::optional(outcome.result->shape) : calc::ComputeFlyingWingShape(s_.wingPanels);
+        const std::optional<calc::FlyingWingShape> shape = calc::ShapeOf(outcome, s_.wingPanels);
         val out = val::object();
         out.set("message", outcome.messageIn(s_.language()));
         out.set("lines", linesArray(session::FlyingWingLines(outcome, shape, s_.language(), {unitOf(lengthUnit)})));

@@ -341,6 +341,35 @@ TEST(FlyingWing, EndsOfTheAcceptedRangesAreAccepted) {
     }
 }
 
+// Refused or not, an outcome leaves its wing's shape to show; a wing that has none shows none.
+TEST(FlyingWing, ShapeShownBesideEveryOutcome) {
+    const struct {
+        const char* name;
+        std::vector<Panel> panels;
+        const char* margin;
+        bool accepted, shaped;
+    } cases[] = {
+        {"accepted", {{500, 200, 200, 100}}, "0.05", true, true},
+        {"margin out of range", {{500, 200, 200, 100}}, "0.9", false, true},
+        {"negative chord", {{500, -100, 250, 100}}, "0.05", false, false},
+        {"no panel", {}, "0.05", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const model::PanelTable wing = table(c.panels);
+        const calc::FlyingWingOutcome out = calc::ComputeFlyingWing(wing, inputs(c.margin, "0.3"));
+        EXPECT_EQ(out.result.has_value(), c.accepted);
+        const std::optional<calc::FlyingWingShape> shown = calc::ShapeOf(out, wing);
+        ASSERT_EQ(shown.has_value(), c.shaped);
+        if (!c.shaped) continue;
+        const std::optional<calc::FlyingWingShape> own = calc::ComputeFlyingWingShape(wing);
+        ASSERT_TRUE(own);
+        EXPECT_DOUBLE_EQ(shown->span, own->span);
+        EXPECT_DOUBLE_EQ(shown->area, own->area);
+        EXPECT_DOUBLE_EQ(shown->neutralPointMm, own->neutralPointMm);
+    }
+}
+
 TEST(FlyingWing, ReadsOnlyThePanelsCounted) {
     model::PanelTable wing = table({{500, 200, 200, 100}, {300, 100, 50, 400}});
     wing.v[0][0] = 1;
