@@ -193,8 +193,7 @@ void MainWindow::refreshPolar() {
 
 // The polar window shows the reasons of the positions left out as they come: in the window's language.
 void MainWindow::sayReasons(calc::Polar& polar) const {
-    for (std::size_t i = 0; i < polar.skipErrors.size() && i < polar.skipReasons.size(); ++i)
-        polar.skipReasons[i] = polar.skipErrors[i].text(language());
+    polar.skipReasons = polar.reasonsIn(language());
 }
 
 }  // namespace app

@@ -110,6 +110,13 @@ bool sameBits(const model::PanelTable& a, const model::PanelTable& b) {
 
 }  // namespace
 
+std::vector<std::string> Polar::reasonsIn(words::Language language) const {
+    std::vector<std::string> reasons;
+    reasons.reserve(skipErrors.size());
+    for (const aero::Error& error : skipErrors) reasons.push_back(error.text(language));
+    return reasons;
+}
+
 Polar ComputePolar(const model::PanelTable& wing, const model::PanelTable& stab, const PlainControls& inputs,
                    const PolarRun& run) {
     const PlainControls start = startOf(inputs);

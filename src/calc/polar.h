@@ -49,6 +49,9 @@ struct Polar {
     bool currentAdded = false;
     std::optional<std::size_t> bestGlide;  // largest glide ratio, the first of equals
     std::optional<std::size_t> minSink;    // smallest sink rate, the first of equals
+
+    // skipReasons as a front end shows them, in `language`.
+    std::vector<std::string> reasonsIn(words::Language language) const;
 };
 
 // The computation run, replaceable to make chosen positions fail or to run the texts and report too.

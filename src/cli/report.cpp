@@ -238,7 +238,7 @@ int runModel(const Options& options, const ReportCatalogue& found, const std::st
             calc::ComputePolar(window->wingPanels, window->stabPanels, window->controls);
         if (polar.skipped > 0) {
             err << MessagePrefix(path) << aero::withText(said::PolarSkipped.in(options.language), std::to_string(polar.skipped));
-            for (const aero::Error& reason : polar.skipErrors) err << " ; " << reason.text(options.language);
+            for (const std::string& reason : polar.reasonsIn(options.language)) err << " ; " << reason;
             err << '\n';
         }
         emit(out, PolarCsv(polar));

@@ -190,9 +190,7 @@ public:
         }
         out.set("points", points);
         out.set("skipped", polar->skipped);
-        std::vector<std::string> reasons;
-        for (const aero::Error& e : polar->skipErrors) reasons.push_back(e.text(s_.language()));
-        out.set("skipReasons", textArray(reasons));
+        out.set("skipReasons", textArray(polar->reasonsIn(s_.language())));
         const auto index = [](const std::optional<std::size_t>& i) { return i ? val(static_cast<int>(*i)) : val::null(); };
         out.set("current", index(polar->current));
         out.set("bestGlide", index(polar->bestGlide));

@@ -103,6 +103,9 @@ TEST_F(ExampleGlider, ReasonsInEveryLanguage) {
     ASSERT_EQ(polar.skipErrors.size(), 1u);
     EXPECT_EQ(polar.skipErrors[0].text(words::Language::English), "'x' is not a valid floating-point value");
     EXPECT_EQ(polar.skipErrors[0].text(words::Language::French), polar.skipReasons[0]);
+    EXPECT_EQ(polar.reasonsIn(words::Language::French), polar.skipReasons);
+    EXPECT_EQ(polar.reasonsIn(words::Language::English),
+              std::vector<std::string>{"'x' is not a valid floating-point value"});
 }
 
 void expectSamePolar(const calc::Polar& polar, const calc::Polar& expected) {
