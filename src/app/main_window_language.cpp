@@ -101,11 +101,6 @@ void MainWindow::showProfileHeaders() {
 }
 
 // The drawing keeps its legends in French; the memos show them in the window's language.
-QString MainWindow::legendLine(const std::string& line) const {
-    for (words::Id legend : {words::Id::PlanCgLegend, words::Id::PlanNeutralPointLegend})
-        if (const auto arguments = words::ArgumentsOf(words::French(legend), line))
-            return qt(words::Fill(words::Pattern(legend, language()), *arguments));
-    return qt(line);
-}
+QString MainWindow::legendLine(const std::string& line) const { return qt(view::LegendLineIn(line, language())); }
 
 }  // namespace app

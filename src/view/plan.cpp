@@ -83,6 +83,13 @@ std::string CgLegend(double CgPct, double CgMm, words::Language language) {
                        {model::FormatGeneral(CgPct, 2), model::FormatGeneral(CgMm, 3)});
 }
 
+std::string LegendLineIn(std::string_view line, words::Language language) {
+    for (words::Id legend : {words::Id::PlanCgLegend, words::Id::PlanNeutralPointLegend})
+        if (const auto arguments = words::ArgumentsOf(words::French(legend), line))
+            return words::Fill(words::Pattern(legend, language), *arguments);
+    return std::string(line);
+}
+
 void Plan::fillImage(Colour colour) {
     // Nothing drawn before a fill of the whole image can be seen any more.
     picture_.clear();

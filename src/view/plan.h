@@ -92,5 +92,8 @@ inline constexpr std::string_view FoyerLegend = words::French(words::Id::PlanNeu
 
 // The CG legend line for a drawing; the memos hold it in French, a front end may show it in its language.
 std::string CgLegend(double CgPct, double CgMm, words::Language language = words::Language::French);
+// A line of the memos, as they hold it, said in `language`: a legend in its wording there, any other
+// line (the empty ones) as it is.
+std::string LegendLineIn(std::string_view line, words::Language language);
 
 }  // namespace view

@@ -259,6 +259,26 @@ TEST(PlanLegends, CgLegendLine) {
     EXPECT_EQ(view::CgLegend(-8.46, 0, words::Language::English), " ______ CG -8.5% ==> 0 mm __________");
 }
 
+// The memos keep their lines in French; each is said again in either language, its numbers kept.
+TEST(PlanLegends, LegendLinesInEitherLanguage) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::string english;
+    } cases[] = {
+        {"CG", view::CgLegend(25.3, 85.3), view::CgLegend(25.3, 85.3, words::Language::English)},
+        {"negative CG", view::CgLegend(-8.46, 0), view::CgLegend(-8.46, 0, words::Language::English)},
+        {"neutral point", std::string(view::FoyerLegend), "   _ __ _ __Neutral point _ __ _ __ _ __"},
+        {"empty line", "", ""},
+        {"no legend", " ______ C.G. 25%", " ______ C.G. 25%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(view::LegendLineIn(c.line, words::Language::English), c.english);
+        EXPECT_EQ(view::LegendLineIn(c.line, words::Language::French), c.line);
+    }
+}
+
 TEST(PlanLegends, EachDrawingAddsTwoLinesAndNothingClearsThem) {
     Plan plan;
     const PanelTable wing = tableOf({{400, 200, 150, 20}});
