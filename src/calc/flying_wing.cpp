@@ -16,8 +16,8 @@ namespace {
 constexpr double Degrees = 180 / std::numbers::pi;
 
 // Named by its wording, so that a front end shows it in its own language.
-FlyingWingOutcome refused(std::string_view pattern, std::vector<std::string> arguments = {}) {
-    words::Message reason = words::Said(pattern, std::move(arguments));
+FlyingWingOutcome refused(words::Id id, std::vector<std::string> arguments = {}) {
+    words::Message reason{id, std::move(arguments)};
     return {std::nullopt, reason.text(words::Language::French), std::move(reason)};
 }
 
@@ -102,25 +102,25 @@ std::optional<FlyingWingShape> ComputeFlyingWingShape(const model::PanelTable& w
 }
 
 FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingWingInputs& inputs) {
-    if (wing.count() < 1) return refused(msg::FlyingWingNoPanel);
+    if (wing.count() < 1) return refused(words::Id::FlyingWingNoPanel);
     if (const int panel = FirstPanelWithNegativeChord(wing); panel != 0)
-        return refused(msg::FlyingWingNegativeChord, {std::to_string(panel)});
+        return refused(words::Id::FlyingWingNegativeChord, {std::to_string(panel)});
     const std::optional<FlyingWingShape> shape = ComputeFlyingWingShape(wing);
-    if (!shape) return refused(msg::FlyingWingShape);
+    if (!shape) return refused(words::Id::FlyingWingShape);
 
     const std::optional<double> margin = model::ToolNumber(inputs.marginText);
-    if (!margin) return refused(msg::FlyingWingMarginNotNumber);
+    if (!margin) return refused(words::Id::FlyingWingMarginNotNumber);
     const std::optional<double> lift = model::ToolNumber(inputs.liftText);
-    if (!lift) return refused(msg::FlyingWingLiftNotNumber);
+    if (!lift) return refused(words::Id::FlyingWingLiftNotNumber);
     const std::optional<Airfoil> root = readAirfoil(inputs.rootAirfoil);
     if (!root)
-        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.rootAirfoil[model::ProfileRecord::Name])});
+        return refused(words::Id::FlyingWingAirfoilNotNumber, {quoted(inputs.rootAirfoil[model::ProfileRecord::Name])});
     const std::optional<Airfoil> tip = readAirfoil(inputs.tipAirfoil);
     if (!tip)
-        return refused(msg::FlyingWingAirfoilNotNumber, {quoted(inputs.tipAirfoil[model::ProfileRecord::Name])});
+        return refused(words::Id::FlyingWingAirfoilNotNumber, {quoted(inputs.tipAirfoil[model::ProfileRecord::Name])});
 
-    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(msg::FlyingWingMarginRange);
-    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(msg::FlyingWingLiftRange);
+    if (!(*margin >= 0 && *margin <= FlyingWingMaxMargin)) return refused(words::Id::FlyingWingMarginRange);
+    if (!(*lift >= 0 && *lift <= root->czMax)) return refused(words::Id::FlyingWingLiftRange);
 
     FlyingWing w;
     w.shape = *shape;
@@ -142,7 +142,7 @@ FlyingWingOutcome ComputeFlyingWing(const model::PanelTable& wing, const FlyingW
     }
     if (!allFinite({w.cgMm, w.cgPct, w.k1, w.requiredCm0, w.airfoilCm0}) ||
         (w.swept && !allFinite({w.twistDeg, w.washoutDeg})))
-        return refused(msg::FlyingWingShape);
+        return refused(words::Id::FlyingWingShape);
     return {w, {}, {}};
 }
 

@@ -27,8 +27,8 @@ std::string Fill(std::string_view pattern, const std::vector<std::string>& argum
 namespace {
 
 // Named by its wording, so that a front end shows it in its own language.
-[[noreturn]] void refuse(std::string_view pattern, const std::vector<std::string>& arguments) {
-    throw aero::Error(words::Said(pattern, arguments));
+[[noreturn]] void refuse(words::Id id, const std::vector<std::string>& arguments) {
+    throw aero::Error(id, arguments);
 }
 
 std::string lineText(int line) { return std::to_string(line); }
@@ -497,9 +497,9 @@ Imported ImportAirfoil(std::string_view bytes, std::string_view path) {
     const bool nameless = c.name.empty() && !NameFromPath(path).empty();
     if (nameless) c.name = NameFromPath(path);
     Imported imported{std::move(c.name), c.format, Analyse(surfaces), c.ignoredLines, {}, {}};
-    auto remark = [&](std::string_view pattern, const std::vector<std::string>& arguments) {
-        imported.remarks.push_back(Fill(pattern, arguments));
-        imported.remarkMessages.push_back(words::Said(pattern, arguments));
+    auto remark = [&](words::Id id, const std::vector<std::string>& arguments) {
+        imported.remarks.push_back(Fill(words::French(id), arguments));
+        imported.remarkMessages.push_back({id, arguments});
     };
     if (nameless) remark(msg::NameFromFile, {imported.name});
     if (c.headerLines == 1) remark(msg::HeaderLine, {lineText(c.firstHeaderLine)});
@@ -507,9 +507,9 @@ Imported ImportAirfoil(std::string_view bytes, std::string_view path) {
     if (c.ignoredLines == 1) remark(msg::IgnoredLine, {lineText(c.firstIgnoredLine)});
     if (c.ignoredLines > 1)
         remark(msg::IgnoredLines, {std::to_string(c.ignoredLines), lineText(c.firstIgnoredLine)});
-    for (const auto& [count, pattern] :
+    for (const auto& [count, id] :
          {std::pair{surfaces.upperPoints, msg::UpperFewPoints}, std::pair{surfaces.lowerPoints, msg::LowerFewPoints}})
-        if (count < FewSurfacePoints) remark(pattern, {std::to_string(count)});
+        if (count < FewSurfacePoints) remark(id, {std::to_string(count)});
     const Values& v = imported.values;
     if (v.trailingEdgeGap > WideTrailingEdge)
         remark(msg::ThickTrailingEdge, {RoundedText(v.trailingEdgeGap * 100, 1)});
@@ -530,7 +530,7 @@ std::string ProposedName(std::string_view name) {
 }
 
 words::Message ChordMessage(const Values& values) {
-    return words::Said(msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)});
+    return {msg::Chord, {RoundedText(values.chordAngleDeg, 2), RoundedText(values.alpha0AxisDeg, 2)}};
 }
 
 std::string ChordNote(const Values& values) { return ChordMessage(values).text(words::Language::French); }

@@ -29,9 +29,7 @@ std::string RoundedText(double value, int decimals) {
 
 namespace {
 
-aero::Error said(std::string_view pattern, std::vector<std::string> arguments) {
-    return aero::Error(words::Said(pattern, std::move(arguments)));
-}
+aero::Error said(words::Id id, std::vector<std::string> arguments) { return aero::Error(id, std::move(arguments)); }
 
 std::optional<std::string> french(const std::optional<aero::Error>& refusal) {
     if (!refusal) return std::nullopt;

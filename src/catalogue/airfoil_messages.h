@@ -1,6 +1,6 @@
 #pragma once
-// Every message of the airfoil import, in one place: its wordings are in words.h. Each "%s" is
-// replaced in turn by catalogue::airfoil::Fill; a message about the file names its line first.
+// Every message of the airfoil import, in one place, by the name of its wording in words.h. Each "%s"
+// is replaced in turn by the next argument; a message about the file names its line first.
 
 #include <string_view>
 
@@ -8,59 +8,58 @@
 
 namespace catalogue::airfoil::msg {
 
-using words::French;
 using words::Id;
 
-inline constexpr std::string_view TooLarge = French(Id::AirfoilTooLarge);
-inline constexpr std::string_view NoName = French(Id::AirfoilNoName);
+inline constexpr Id TooLarge = Id::AirfoilTooLarge;
+inline constexpr Id NoName = Id::AirfoilNoName;
 // line, text
-inline constexpr std::string_view NotANumber = French(Id::AirfoilNotANumber);
-inline constexpr std::string_view NotFinite = French(Id::AirfoilNotFinite);
+inline constexpr Id NotANumber = Id::AirfoilNotANumber;
+inline constexpr Id NotFinite = Id::AirfoilNotFinite;
 // line
-inline constexpr std::string_view NotAPair = French(Id::AirfoilNotAPair);
+inline constexpr Id NotAPair = Id::AirfoilNotAPair;
 // line, upper count, lower count, points found
-inline constexpr std::string_view MissingPoints = French(Id::AirfoilMissingPoints);
+inline constexpr Id MissingPoints = Id::AirfoilMissingPoints;
 // line, upper count, lower count
-inline constexpr std::string_view ExtraPoint = French(Id::AirfoilExtraPoint);
+inline constexpr Id ExtraPoint = Id::AirfoilExtraPoint;
 // line, count; for none or one point, "...Point"
-inline constexpr std::string_view UpperTooFewPoints = French(Id::AirfoilUpperTooFewPoints);
-inline constexpr std::string_view LowerTooFewPoints = French(Id::AirfoilLowerTooFewPoints);
-inline constexpr std::string_view UpperTooFewPoint = French(Id::AirfoilUpperTooFewPoint);
-inline constexpr std::string_view LowerTooFewPoint = French(Id::AirfoilLowerTooFewPoint);
+inline constexpr Id UpperTooFewPoints = Id::AirfoilUpperTooFewPoints;
+inline constexpr Id LowerTooFewPoints = Id::AirfoilLowerTooFewPoints;
+inline constexpr Id UpperTooFewPoint = Id::AirfoilUpperTooFewPoint;
+inline constexpr Id LowerTooFewPoint = Id::AirfoilLowerTooFewPoint;
 // line
-inline constexpr std::string_view StrayPoint = French(Id::AirfoilStrayPoint);
-inline constexpr std::string_view NoChord = French(Id::AirfoilNoChord);
-inline constexpr std::string_view Backwards = French(Id::AirfoilBackwards);
-inline constexpr std::string_view Crossing = French(Id::AirfoilCrossing);
+inline constexpr Id StrayPoint = Id::AirfoilStrayPoint;
+inline constexpr Id NoChord = Id::AirfoilNoChord;
+inline constexpr Id Backwards = Id::AirfoilBackwards;
+inline constexpr Id Crossing = Id::AirfoilCrossing;
 
 // What the import tells without refusing. line; count, first line
-inline constexpr std::string_view IgnoredLine = French(Id::AirfoilIgnoredLine);
-inline constexpr std::string_view IgnoredLines = French(Id::AirfoilIgnoredLines);
-inline constexpr std::string_view HeaderLine = French(Id::AirfoilHeaderLine);
-inline constexpr std::string_view HeaderLines = French(Id::AirfoilHeaderLines);
+inline constexpr Id IgnoredLine = Id::AirfoilIgnoredLine;
+inline constexpr Id IgnoredLines = Id::AirfoilIgnoredLines;
+inline constexpr Id HeaderLine = Id::AirfoilHeaderLine;
+inline constexpr Id HeaderLines = Id::AirfoilHeaderLines;
 // the name taken from the file's
-inline constexpr std::string_view NameFromFile = French(Id::AirfoilNameFromFile);
+inline constexpr Id NameFromFile = Id::AirfoilNameFromFile;
 // percent of the chord
-inline constexpr std::string_view UpperShort = French(Id::AirfoilUpperShort);
-inline constexpr std::string_view LowerShort = French(Id::AirfoilLowerShort);
+inline constexpr Id UpperShort = Id::AirfoilUpperShort;
+inline constexpr Id LowerShort = Id::AirfoilLowerShort;
 // count
-inline constexpr std::string_view UpperFewPoints = French(Id::AirfoilUpperFewPoints);
-inline constexpr std::string_view LowerFewPoints = French(Id::AirfoilLowerFewPoints);
+inline constexpr Id UpperFewPoints = Id::AirfoilUpperFewPoints;
+inline constexpr Id LowerFewPoints = Id::AirfoilLowerFewPoints;
 // percent of the chord
-inline constexpr std::string_view ThickTrailingEdge = French(Id::AirfoilThickTrailingEdge);
-inline constexpr std::string_view ThickSectionNote = French(Id::AirfoilThickSection);
+inline constexpr Id ThickTrailingEdge = Id::AirfoilThickTrailingEdge;
+inline constexpr Id ThickSectionNote = Id::AirfoilThickSection;
 // chord angle, alpha0 from the file's x axis
-inline constexpr std::string_view Chord = French(Id::AirfoilChord);
+inline constexpr Id Chord = Id::AirfoilChord;
 
 // The entry added to the catalogue.
-inline constexpr std::string_view NameEmpty = French(Id::AirfoilNameEmpty);
-inline constexpr std::string_view NameSemicolon = French(Id::AirfoilNameSemicolon);
-inline constexpr std::string_view NameControl = French(Id::AirfoilNameControl);
-inline constexpr std::string_view NameTaken = French(Id::AirfoilNameTaken);
+inline constexpr Id NameEmpty = Id::AirfoilNameEmpty;
+inline constexpr Id NameSemicolon = Id::AirfoilNameSemicolon;
+inline constexpr Id NameControl = Id::AirfoilNameControl;
+inline constexpr Id NameTaken = Id::AirfoilNameTaken;
 // field; field, text
-inline constexpr std::string_view ValueMissing = French(Id::AirfoilValueMissing);
-inline constexpr std::string_view ValueNotANumber = French(Id::AirfoilValueNotANumber);
-inline constexpr std::string_view CzMaxNotPositive = French(Id::AirfoilCzMaxNotPositive);
+inline constexpr Id ValueMissing = Id::AirfoilValueMissing;
+inline constexpr Id ValueNotANumber = Id::AirfoilValueNotANumber;
+inline constexpr Id CzMaxNotPositive = Id::AirfoilCzMaxNotPositive;
 // The import window's field names, quoted as they are labelled.
 inline constexpr std::string_view Alpha0Field = "Alpha 0";
 inline constexpr std::string_view Cm0Field = "cMo";

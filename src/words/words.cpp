@@ -53,9 +53,4 @@ std::optional<std::vector<std::string>> ArgumentsOf(std::string_view pattern, st
     return arguments;
 }
 
-Message Said(std::string_view frenchPattern, std::vector<std::string> arguments) {
-    if (const std::optional<Id> id = IdOfFrench(frenchPattern)) return {*id, std::move(arguments)};
-    return {Id::Verbatim, {Fill(frenchPattern, arguments)}};
-}
-
 }  // namespace words

@@ -81,8 +81,6 @@ enum class Id {
     // The report command's PDF writer, a program of its own.
     TemplateProgramMissing,
     TemplateProgramFailed,
-    // A text that no wording holds: the same in every language.
-    Verbatim,
     // Tools.
     PolarNeedsComputation,
     TemplateTooLarge,
@@ -294,7 +292,6 @@ inline constexpr Wording Table[] = {
      "tarvik-template not found (looked for in %s)"},
     {Id::TemplateProgramFailed, "tarvik-template s'est arrêté sans écrire le gabarit",
      "tarvik-template stopped without writing the template"},
-    {Id::Verbatim, "%s", "%s"},
     {Id::PolarNeedsComputation, "La polaire part du modèle calculé : validez d'abord une aile (bouton OK)",
      "The polar starts from the computed model: first confirm a wing (OK button)"},
     {Id::TemplateTooLarge, "Le gabarit demanderait %s pages : vérifiez les dimensions",
@@ -427,21 +424,6 @@ constexpr bool InIdOrder() {
 }
 static_assert(InIdOrder(), "one wording per Id, in the order of Id");
 
-// The Id whose French wording is `french`, found by its text: a core that keeps its patterns as French
-// texts still names its messages. Each French wording belongs to one Id.
-constexpr std::optional<Id> IdOfFrench(std::string_view french) {
-    for (const Wording& w : Table)
-        if (w.french == french) return w.id;
-    return std::nullopt;
-}
-
-constexpr bool FrenchWordingsDiffer() {
-    for (const Wording& w : Table)
-        if (IdOfFrench(w.french) != w.id) return false;
-    return true;
-}
-static_assert(FrenchWordingsDiffer(), "no two Ids share a French wording");
-
 constexpr std::string_view Pattern(Id id, Language language) {
     const Wording& w = Table[static_cast<int>(id)];
     return language == Language::French ? w.french : w.english;
@@ -473,9 +455,5 @@ struct Message {
 
     std::string text(Language language) const { return Fill(Pattern(id, language), arguments); }
 };
-
-// The message whose French wording is `frenchPattern`; a pattern that is no wording is filled and kept
-// as it stands (Verbatim), in every language.
-Message Said(std::string_view frenchPattern, std::vector<std::string> arguments);
 
 }  // namespace words

@@ -171,7 +171,7 @@ TEST(ImportAirfoil, RefusesWhatIsNotAnAirfoilNamingTheLine) {
         std::string file;
         std::string message;
     } cases[] = {
-        {"too large", std::string(MaxFileBytes + 1, ' '), std::string(msg::TooLarge)},
+        {"too large", std::string(MaxFileBytes + 1, ' '), std::string(words::French(msg::TooLarge))},
         {"empty", "", "Ligne 1 : le fichier est vide ; attendu : le nom du profil"},
         {"a word", edited(5, "0.9 abc"),
          "Ligne 5 : « abc » n'est pas un nombre ; attendu : deux nombres x y, avec « . » comme séparateur "
