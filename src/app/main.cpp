@@ -20,12 +20,12 @@ int main(int argc, char* argv[]) {
     // Past a file-size limit (ulimit -f) a save fails with "Erreur d'écriture" instead of ending the
     // program, and the model on screen with it.
     std::signal(SIGXFSZ, SIG_IGN);
-    // --help and --version answer on the terminal, with no display needed.
-    // In the language chosen in "Langue / Language", kept in ~/.config/tarvik/Tarvik.conf with the
+    // The language chosen in "Langue / Language", kept in ~/.config/tarvik/Tarvik.conf with the
     // recent models.
     const auto settings = [] {
         return std::make_unique<QSettings>(QStringLiteral("tarvik"), QStringLiteral("Tarvik"));
     };
+    // --help and --version answer on the terminal, with no display needed, in that language.
     if (app::AnswersOnTerminal(argc, argv)) {
         QCoreApplication terminal(argc, argv);
         app::InstallLanguage(app::LanguageOf(app::StoredLanguageChoice(settings().get())));
